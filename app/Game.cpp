@@ -1,0 +1,76 @@
+#include "app/Game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "game/ScreenMain.h"
+#include "platform/FileUtils.h"
+#include "platform/Host.h"
+#include "shell/AppDelegate.h"
+#include "shell/EntryGameScene.h"
+#include "shell/GameContext.h"
+#include "shell/GameController.h"
+
+namespace {
+
+std::string ExecutableDir() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    buf[n] = '\0';
+    std::string p(buf);
+    std::size_t slash = p.find_last_of('/');
+    return slash == std::string::npos ? "." : p.substr(0, slash);
+}
+
+bool HasGameData(const std::string& dir) {
+    return platform::FileUtils::FileExists(dir + "/GameData/Graphic/image_data.dat");
+}
+
+}  // namespace
+
+std::string FindDataDir() {
+    std::string exe = ExecutableDir();
+    const std::string candidates[] = {exe, std::string(TAMVIK_SOURCE_DIR)};
+    for (const std::string& c : candidates)
+        if (HasGameData(c)) return c;
+    return exe;
+}
+
+int RunGame(const HostOptions& o, std::string& summary, std::string& error) {
+    platform::FileUtils::SetAssetRoot(o.dataDir.empty() ? FindDataDir() : o.dataDir);
+    if (!o.homeDir.empty()) platform::FileUtils::SetWritableDir(o.homeDir);
+    GameController::SetMainScreenFactory(&ScreenMain::Create);
+
+    platform::HostConfig config;
+    config.backend = o.headless ? platform::Backend::Headless : platform::Backend::Window;
+    config.width = o.width;
+    config.height = o.height;
+    config.fullscreen = o.fullscreen;
+    config.maxFrames = o.frames;
+    config.paced = o.paced;
+
+    AppDelegate app;
+    platform::Host host(config);
+    if (!host.Launch(&app)) {
+        error = host.LastError();
+        return 1;
+    }
+    if (o.hasSeed) srand48(o.seed);
+    int status = host.Run();
+
+    if (o.frames > 0) {
+        int screen = -1;
+        if (platform::Scene* scene = host.RunningScene()) {
+            for (platform::Layer* l : scene->Children())
+                if (auto* root = dynamic_cast<EntryGameScene*>(l)) screen = root->controller->CurrentScreenId();
+        }
+        char line[160];
+        std::snprintf(line, sizeof line, "frames=%d screen=%d frameFactor=%.3f", host.FramesRun(), screen,
+                      GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f);
+        summary = line;
+    }
+    host.Shutdown();
+    return status;
+}

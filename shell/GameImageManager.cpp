@@ -1,0 +1,5 @@
+#include "shell/GameImageManager.h"
+
+void GameImageManager::InitGameImageManager() {}
+
+void GameImageManager::LoadALLResource() {}

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Host.h"
+#include "shell/AppDelegate.h"
+
+class EntryGameScene;
+
+// The whole game started on a host, as the executable starts it, for tests that drive
+// frames by hand. The recording backend needs no display and no GL.
+class GameHarness {
+public:
+    explicit GameHarness(int width = 1280, int height = 720, platform::Backend backend = platform::Backend::Recording,
+                         int dpi = 240);
+    ~GameHarness();
+
+    bool Started() const { return started_; }
+    // Frames with a fixed dt (seconds).
+    void RunFrames(int count, float dt = 1.0f / 60.0f);
+    platform::Host& Host() { return *host_; }
+    EntryGameScene* Root() const;
+
+private:
+    AppDelegate app_;
+    std::unique_ptr<platform::Host> host_;
+    bool started_ = false;
+};
+
+// A fresh, empty directory under the build tree for one test.
+std::string FreshTestDir(const std::string& name);

@@ -1,0 +1,158 @@
+#include <SDL.h>
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Host.h"
+
+namespace {
+
+// An application that records its hooks and the touches of its scene.
+class ProbeLayer : public platform::Layer {
+public:
+    void Update(float dt) override { ++updates; }
+    void Draw() override { ++draws; }
+    int updates = 0;
+    int draws = 0;
+};
+
+class ProbeApp : public platform::ApplicationDelegate {
+public:
+    bool ApplicationDidFinishLaunching() override {
+        platform::Host* host = platform::Host::Current();
+        if (!host->CreateRenderView("probe")) return false;
+        auto* scene = new platform::Scene();
+        layer = new ProbeLayer();
+        layer->ScheduleUpdate();
+        scene->AddChild(layer);
+        host->RunWithScene(scene);
+        platform::TouchListener t;
+        t.owner = this;
+        t.onTouchesBegan = [this](const platform::TouchList& l) { began.insert(began.end(), l.begin(), l.end()); };
+        t.onTouchesEnded = [this](const platform::TouchList& l) { ended.insert(ended.end(), l.begin(), l.end()); };
+        host->Dispatcher().AddTouchListener(t);
+        platform::KeyboardListener k;
+        k.owner = this;
+        k.onKeyPressed = [this](int code) { keys.push_back(code); };
+        host->Dispatcher().AddKeyboardListener(k);
+        return true;
+    }
+    void ApplicationDidEnterBackground() override {
+        ++backgrounds;
+        platform::Host::Current()->StopAnimation();
+    }
+    void ApplicationWillEnterForeground() override {
+        ++foregrounds;
+        platform::Host::Current()->StartAnimation();
+    }
+    ProbeLayer* layer = nullptr;
+    std::vector<platform::Touch> began, ended;
+    std::vector<int> keys;
+    int backgrounds = 0, foregrounds = 0;
+};
+
+platform::HostConfig Headless() {
+    platform::HostConfig c;
+    c.backend = platform::Backend::Headless;
+    c.width = 320;
+    c.height = 200;
+    c.paced = false;
+    return c;
+}
+
+void PushWindowEvent(Uint8 kind) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = kind;
+    SDL_PushEvent(&e);
+}
+
+TEST(Host, HeadlessWindowRunsFramesAndMapsTheMouseAsTouch) {
+    ProbeApp app;
+    platform::Host host(Headless());
+    ASSERT_TRUE(host.Launch(&app)) << host.LastError();
+    EXPECT_FLOAT_EQ(host.GetVisibleSize().width, 320);
+    EXPECT_FLOAT_EQ(host.GetVisibleSize().height, 200);
+    EXPECT_EQ(host.GetDPI(), 240);
+
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 10;
+    down.button.y = 50;  // from the top
+    SDL_PushEvent(&down);
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&up);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&key);
+    host.RunFrame();
+    ASSERT_EQ(app.began.size(), 1u);
+    EXPECT_FLOAT_EQ(app.began[0].x, 10);
+    EXPECT_FLOAT_EQ(app.began[0].y, 150);  // origin bottom-left
+    EXPECT_EQ(app.ended.size(), 1u);
+    EXPECT_EQ(app.keys, std::vector<int>{41});
+    EXPECT_EQ(app.layer->updates, 1);
+    EXPECT_EQ(app.layer->draws, 1);
+}
+
+TEST(Host, FocusLossIsBackgroundAndStopsTheFrames) {
+    ProbeApp app;
+    platform::Host host(Headless());
+    ASSERT_TRUE(host.Launch(&app)) << host.LastError();
+    host.RunFrame();
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    host.RunFrame();
+    host.RunFrame();
+    EXPECT_EQ(app.backgrounds, 1);
+    EXPECT_TRUE(host.IsInBackground());
+    EXPECT_EQ(app.layer->updates, 1);
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // already away: no second hook
+    host.RunFrame();
+    EXPECT_EQ(app.backgrounds, 1);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    host.RunFrame();
+    EXPECT_EQ(app.foregrounds, 1);
+    EXPECT_EQ(app.layer->updates, 2);
+}
+
+TEST(Host, StopsAfterMaxFramesAndClosesOnQuit) {
+    ProbeApp app;
+    platform::HostConfig c = Headless();
+    c.maxFrames = 5;
+    platform::Host host(c);
+    ASSERT_TRUE(host.Launch(&app));
+    EXPECT_EQ(host.Run(), 0);
+    EXPECT_EQ(host.FramesRun(), 5);
+
+    ProbeApp app2;
+    platform::Host host2(Headless());
+    ASSERT_TRUE(host2.Launch(&app2));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(host2.Run(), 0);
+    EXPECT_EQ(host2.FramesRun(), 0);
+}
+
+TEST(Host, RecordingBackendNeedsNoDisplay) {
+    ProbeApp app;
+    platform::HostConfig c;
+    c.backend = platform::Backend::Recording;
+    c.width = 1024;
+    c.height = 768;
+    c.dpi = 480;
+    platform::Host host(c);
+    ASSERT_TRUE(host.Launch(&app));
+    EXPECT_FLOAT_EQ(host.GetVisibleSize().width, 1024);
+    EXPECT_EQ(host.GetDPI(), 480);
+    host.RunFrame(1.0f / 60);
+    EXPECT_EQ(app.layer->draws, 1);
+    host.Shutdown();
+    EXPECT_EQ(platform::Host::Current(), nullptr);
+}
+
+}  // namespace
