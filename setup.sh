@@ -35,8 +35,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
   sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  apt_wait=(-o DPkg::Lock::Timeout=600)   # another install in progress: wait for it
+  $sudo apt-get "${apt_wait[@]}" update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get "${apt_wait[@]}" install -y --no-install-recommends "${missing[@]}"
 fi
 
 jobs="$(nproc 2>/dev/null || echo 4)"
