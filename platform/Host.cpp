@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/KeyCodes.h"
+#include "platform/MainThread.h"
 
 namespace platform {
 
@@ -44,6 +45,7 @@ Host* Host::Current() { return g_current; }
 bool Host::Launch(ApplicationDelegate* delegate) {
     g_current = this;
     delegate_ = delegate;
+    MainThread::MarkMainThread();
     if (config_.backend != Backend::Recording) {
         PinGraphicsDrivers();
         if (config_.backend == Backend::Headless) {
@@ -284,6 +286,9 @@ void Host::PumpEvents() {
 
 void Host::RunFrame(float dt) {
     PumpEvents();
+    // What other threads handed over since the last frame, before the game's frame; also
+    // in the background, where the game holds such callbacks back itself.
+    MainThread::RunPending();
     if (!animating_ || quit_) return;
     if (dt < 0) {
         dt = config_.paced ? pacer_.Tick() : 1.0f / 60.0f;
@@ -324,6 +329,7 @@ int Host::Run() {
 
 void Host::Shutdown() {
     scene_.reset();
+    MainThread::Clear();  // nothing of this game reaches the next one
     if (glContext_) {
         SDL_GL_DeleteContext(glContext_);
         glContext_ = nullptr;

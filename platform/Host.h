@@ -88,7 +88,8 @@ public:
     // The frame loop: until the window closes or maxFrames frames have run. Returns the
     // process exit status.
     int Run();
-    // One iteration: events, then (while animating) update, draw and present. dt < 0
+    // One iteration: events, the tasks other threads posted (MainThread), then (while
+    // animating) update, draw and present. dt < 0
     // measures the time since the previous frame (fixed 1/60 s when unpaced).
     void RunFrame(float dt = -1);
     int FramesRun() const { return frames_; }

@@ -1,12 +1,59 @@
 #pragma once
+#include <string>
+#include <vector>
 
-// Sound effects and music by asset name.
+// Sound effects ("GameData/Sound/" + name + ".wav", played once) and music ("GameData/Sound/"
+// + name + ".mp3", looping) by asset name, with on/off switches for each and one master
+// volume. It keeps the ids of what plays, so switches and volume reach sounds already
+// playing. Effect ids leave the list when the audio engine reports their end (on the main
+// thread, at the start of a frame); music ids when stopped. Owns the name lists; its
+// destructor shuts the audio engine down. Main thread only.
 class GameSoundManager {
 public:
-    // Reads the three sound name lists.
+    static constexpr int INVALID_ID = -1;
+
+    GameSoundManager() = default;
+    GameSoundManager(const GameSoundManager&) = delete;
+    GameSoundManager& operator=(const GameSoundManager&) = delete;
+    ~GameSoundManager();
+
+    // Reads "GameData/Sound/sound_data.dat", "loopsound_data.dat" and "music_data.dat".
     void InitGameSoundManager();
-    // Preloads every listed effect and track.
+    void LoadAllSoundName();
+    void LoadAllLoopSoundName();
+    void LoadALLMusicName();
+    // Preloads every listed effect, then every listed track.
     void LoadALLResource();
+    void LoadAllSound();
+    void LoadALLMusic();
+    void LoadSound(const std::string& name);
+    void LoadMusic(const std::string& name);
+
+    // The new id; INVALID_ID (not kept) when the file is missing. Effects play even while
+    // switched off, at volume 0.
+    int PlaySound(const char* name);
+    int PlayMusic(const char* name);
+    // INVALID_ID stops every track; another id stops that track if it is in the list.
+    void StopMusic(int id);
+    void RemoveFinishSound(int id);
+
+    void TurnSoundOn(bool on);
+    void TurnMusicOn(bool on);
+    void SetVolume(float volume);
     void PauseAll();
     void ResumeAll();
+
+    std::vector<int> playingSounds;
+    std::vector<int> playingMusic;
+    std::vector<std::string> soundNames;
+    std::vector<std::string> loopSoundNames;
+    std::vector<std::string> musicNames;
+    bool soundOn = true;
+    bool musicOn = true;
+    float soundGain = 1;
+    float musicGain = 1;
+    float volume = 1;
+
+    static std::string SoundPath(const std::string& name);
+    static std::string MusicPath(const std::string& name);
 };

@@ -29,3 +29,6 @@ private:
 
 // A fresh, empty directory under the build tree for one test.
 std::string FreshTestDir(const std::string& name);
+
+// Writes a 16-bit mono 22050 Hz WAV of the given length (a quiet tone); creates the folders.
+bool WriteTestWav(const std::string& path, int milliseconds);
