@@ -2,7 +2,8 @@
 # Tamvik set-up for a Debian 12 machine.
 #   ./setup.sh play [game options]   install what is missing, build, start the game
 #   ./setup.sh test                  install what is missing, build twice (optimised and
-#                                    sanitized) and run every test in both builds
+#                                    sanitized) and run every test in both builds, then run
+#                                    each fuzz target for TAMVIK_FUZZ_SECONDS (30) seconds
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -16,10 +17,15 @@ packages=(
   cmake g++ make pkg-config git
   # platform layer: window, GL ES 2, images, text, audio
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+  libsdl2-mixer-dev libsdl2-ttf-dev
+  # fonts: the default and fallback faces of text labels (Droid Sans Fallback for CJK)
+  fonts-dejavu-core fonts-cabinsketch fonts-droid-fallback
   # physics
   libbox2d-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzzing: clang with libFuzzer; lame makes the MP3 of the sound tests
+  clang libclang-rt-14-dev lame
   # a real window without a display, for the window test
   xvfb xauth
 )
@@ -42,10 +48,14 @@ fi
 
 jobs="$(nproc 2>/dev/null || echo 4)"
 
-configure_and_build() {   # dir, extra cmake args...
+configure_and_build() {   # dir, extra cmake args... [--target T]
   local dir="$1"; shift
-  cmake -S "$here" -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+  local args=() target=()
+  while [ $# -gt 0 ]; do
+    if [ "$1" = "--target" ]; then target=(--target "$2"); shift 2; else args+=("$1"); shift; fi
+  done
+  cmake -S "$here" -B "$dir" "${args[@]}" >/dev/null
+  cmake --build "$dir" -j "$jobs" "${target[@]}"
 }
 
 case "$mode" in
@@ -66,7 +76,27 @@ case "$mode" in
       ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1" \
       UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
       ctest --output-on-failure -j "$jobs")
-    echo "== all tests passed in both builds"
+    fuzz_seconds="${TAMVIK_FUZZ_SECONDS:-30}"
+    echo "== fuzzing (libFuzzer + AddressSanitizer + UndefinedBehaviorSanitizer), ${fuzz_seconds} s per target"
+    configure_and_build "$here/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+      -DCMAKE_CXX_COMPILER=clang++ -DTAMVIK_SANITIZE=ON -DTAMVIK_FUZZ=ON -DTAMVIK_TESTS=OFF -DTAMVIK_BENCH=OFF \
+      --target fuzz_all
+    for src in "$here"/fuzz/*.cpp; do
+      name="$(basename "$src" .cpp)"
+      corpus="$here/build/fuzz/corpus/$name"   # grows between runs; the seeds stay as committed
+      log="$here/build/fuzz/$name.log"
+      mkdir -p "$corpus"
+      if ASAN_OPTIONS="detect_leaks=1:halt_on_error=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+          "$here/build/fuzz/fuzz/fuzz_$name" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+          -artifact_prefix="$here/build/fuzz/$name-" "$corpus" "$here/fuzz/seeds/$name" >"$log" 2>&1; then
+        echo "fuzz_$name: $(grep -E '^Done [0-9]+ runs' "$log" || echo done)"
+      else
+        tail -n 40 "$log"
+        echo "fuzz_$name failed: the input that broke it is in $here/build/fuzz/$name-*" >&2
+        exit 1
+      fi
+    done
+    echo "== all tests passed in both builds, fuzzing found nothing"
     ;;
   *)
     echo "usage: $0 play [game options] | test" >&2

@@ -1,6 +1,5 @@
 #include "shell/GameController.h"
 
-#include "platform/FileUtils.h"
 #include "shell/GameContext.h"
 #include "shell/ScreenLoading.h"
 #include "shell/Setting.h"
@@ -12,7 +11,7 @@ void GameController::SetMainScreenFactory(ScreenFactory factory) { mainScreenFac
 void GameController::Init(GameContext* ctx) {
     Setting* setting = new Setting();
     ctx->setting = setting;
-    setting->Load(platform::FileUtils::WritableFile("setting.dat"));
+    setting->Load();
 }
 
 GameScreen* GameController::SwitchScreen(int id) {
