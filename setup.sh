@@ -20,6 +20,8 @@ packages=(
   libsdl2-mixer-dev libsdl2-ttf-dev
   # fonts: the default and fallback faces of text labels (Droid Sans Fallback for CJK)
   fonts-dejavu-core fonts-cabinsketch fonts-droid-fallback
+  # pictures: PNG decoding (stb_image) and writing (libpng)
+  libstb-dev libpng-dev
   # physics
   libbox2d-dev
   # tests and benchmarks

@@ -6,8 +6,13 @@
 
 #include <cstdlib>
 
+#include "platform/GLBackend.h"
+#include "platform/Image.h"
 #include "platform/KeyCodes.h"
 #include "platform/MainThread.h"
+#include "platform/RecordingBackend.h"
+#include "platform/RenderTarget.h"
+#include "platform/Renderer.h"
 
 namespace platform {
 
@@ -46,7 +51,10 @@ bool Host::Launch(ApplicationDelegate* delegate) {
     g_current = this;
     delegate_ = delegate;
     MainThread::MarkMainThread();
-    if (config_.backend != Backend::Recording) {
+    if (config_.backend == Backend::Recording) {
+        renderer_ = std::make_unique<Renderer>(std::make_unique<RecordingBackend>());
+        Renderer::MakeCurrent(renderer_.get());
+    } else {
         PinGraphicsDrivers();
         if (config_.backend == Backend::Headless) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -113,6 +121,8 @@ bool Host::CreateRenderView(const std::string& name) {
         return false;
     }
     SDL_GL_SetSwapInterval(0);  // the loop paces itself
+    renderer_ = std::make_unique<Renderer>(std::make_unique<GLBackend>());
+    Renderer::MakeCurrent(renderer_.get());
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (w > 0 && h > 0) {
@@ -299,19 +309,76 @@ void Host::RunFrame(float dt) {
         pacer_.Tick();
     }
     if (scene_) scene_->Update(dt);
-    if (glContext_) {
-        glViewport(static_cast<GLint>(fit_.offsetX), static_cast<GLint>(fit_.offsetY),
-                   static_cast<GLsizei>(design_.width * fit_.scale + 0.5f),
-                   static_cast<GLsizei>(design_.height * fit_.scale + 0.5f));
-        if (depthTest_) glEnable(GL_DEPTH_TEST);
-        else glDisable(GL_DEPTH_TEST);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }
     if (scene_) scene_->Draw();
+    if (!config_.screenshotPath.empty() && config_.maxFrames > 0 && frames_ + 1 == config_.maxFrames)
+        capturePath_ = config_.screenshotPath;
+    RenderFrame();
     if (window_) SDL_GL_SwapWindow(window_);
     ++frames_;
     if (config_.maxFrames > 0 && frames_ >= config_.maxFrames) quit_ = true;
+}
+
+void Host::CaptureNextFrame(const std::string& path) { capturePath_ = path; }
+
+void Host::RenderFrame() {
+    if (!renderer_) return;
+    if (!capturePath_.empty()) {
+        std::string path;
+        path.swap(capturePath_);
+        captureWritten_ = RenderCapture(path);
+        return;
+    }
+    ScreenView view;
+    view.viewportX = static_cast<int>(fit_.offsetX);
+    view.viewportY = static_cast<int>(fit_.offsetY);
+    view.viewportWidth = static_cast<int>(design_.width * fit_.scale + 0.5f);
+    view.viewportHeight = static_cast<int>(design_.height * fit_.scale + 0.5f);
+    view.designWidth = design_.width;
+    view.designHeight = design_.height;
+    view.depthTest = depthTest_;
+    renderer_->Render(view);
+}
+
+bool Host::RenderCapture(const std::string& path) {
+    const int w = static_cast<int>(design_.width + 0.5f);
+    const int h = static_cast<int>(design_.height + 0.5f);
+    std::shared_ptr<RenderTarget> shot = RenderTarget::Create(w, h);
+    ScreenView view;
+    view.viewportWidth = w;
+    view.viewportHeight = h;
+    view.designWidth = design_.width;
+    view.designHeight = design_.height;
+    view.depthTest = depthTest_;
+    view.target = shot.get();
+    renderer_->Render(view);
+    std::vector<std::uint8_t> pixels;
+    if (!shot || !shot->ReadPixels(pixels)) {
+        captureError_ = "this backend keeps no pixels to capture";
+        return false;
+    }
+    UnpremultiplyRGBA(pixels.data(), pixels.size() / 4);
+    if (!Image::WritePNG(path, w, h, pixels.data(), true)) {
+        captureError_ = "cannot write the screenshot " + path;
+        return false;
+    }
+    // Show the captured frame in the window as well.
+    DrawCommand blit;
+    blit.texture = shot->GetTexture().get();
+    blit.vertexCount = 4;
+    const float x[4] = {0, 0, design_.width, design_.width};
+    const float y[4] = {0, design_.height, 0, design_.height};
+    for (int i = 0; i < 4; ++i) {
+        blit.vertices[i * 3] = x[i];
+        blit.vertices[i * 3 + 1] = y[i];
+        blit.texCoords[i * 2] = x[i] > 0 ? 1.0f : 0.0f;
+        blit.texCoords[i * 2 + 1] = y[i] > 0 ? 1.0f : 0.0f;  // the picture's rows are bottom-up
+        for (int c = 0; c < 4; ++c) blit.colors[i * 4 + c] = 1;
+    }
+    renderer_->Draw(blit);
+    capturePath_.clear();
+    RenderFrame();
+    captureError_.clear();
+    return true;
 }
 
 int Host::Run() {
@@ -330,6 +397,8 @@ int Host::Run() {
 void Host::Shutdown() {
     scene_.reset();
     MainThread::Clear();  // nothing of this game reaches the next one
+    if (renderer_ && Renderer::Current() == renderer_.get()) Renderer::MakeCurrent(nullptr);
+    renderer_.reset();
     if (glContext_) {
         SDL_GL_DeleteContext(glContext_);
         glContext_ = nullptr;

@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace platform {
 
+class Renderer;
+
 // Window: a real, resizable SDL window with a GL ES 2.0 context.
 // Headless: the same code path on SDL's offscreen driver (no display needed).
 // Recording: no SDL video and no GL at all; for logic and exact drawing tests.
@@ -24,6 +26,9 @@ struct HostConfig {
     int maxFrames = 0;   // stop after this many frames; 0 runs until the window closes
     bool paced = true;   // 60 fps pacing; false runs frames back to back with dt = 1/60
     int dpi = 0;         // 0 asks the display (240 when it cannot tell)
+    // With maxFrames: the last frame is drawn into an off-screen picture of the design
+    // size, written to this PNG file and then shown. Empty: no capture.
+    std::string screenshotPath;
 };
 
 // Surface attributes the game asks for before the render view exists.
@@ -98,6 +103,15 @@ public:
 
     void ToggleFullscreen();
 
+    // The frame's command queue (Window and Headless: OpenGL ES 2.0; Recording: the
+    // recording backend). Null before the render view exists (GL) or the launch.
+    Renderer* GetRenderer() const { return renderer_.get(); }
+    // The next rendered frame is also written to path as a PNG (see screenshotPath).
+    void CaptureNextFrame(const std::string& path);
+    // The outcome of the last capture: false with CaptureError() when it was not written.
+    bool CaptureWritten() const { return captureWritten_; }
+    const std::string& CaptureError() const { return captureError_; }
+
     // Deletes the scene (the game's teardown), then the GL context and window. Idempotent.
     void Shutdown();
 
@@ -110,11 +124,14 @@ private:
     void EnterBackground();
     void EnterForeground();
     void UpdateViewport();
+    void RenderFrame();
+    bool RenderCapture(const std::string& path);
 
     HostConfig config_;
     ApplicationDelegate* delegate_ = nullptr;
     GLContextAttrs attrs_;
     EventDispatcher dispatcher_;
+    std::unique_ptr<Renderer> renderer_;  // destroyed after the scene, before the context
     std::unique_ptr<Scene> scene_;
     FramePacer pacer_;
     Size design_;
@@ -131,6 +148,9 @@ private:
     bool mouseDown_ = false;
     int frames_ = 0;
     std::string error_;
+    std::string capturePath_;
+    bool captureWritten_ = false;
+    std::string captureError_;
 };
 
 }  // namespace platform

@@ -1,0 +1,161 @@
+#include "platform/Image.h"
+
+#include <png.h>
+#include <stb_image.h>
+
+#include <cstring>
+
+#include "platform/FileUtils.h"
+
+namespace platform {
+
+namespace {
+
+const std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+void WriteToString(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+    out->append(reinterpret_cast<const char*>(data), length);
+}
+
+void FlushNothing(png_structp) {}
+
+// Only plain locals here: libpng leaves through longjmp on an error.
+bool EncodeRows(png_bytep* rows, int width, int height, std::string* out) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, out, WriteToString, FlushNothing);
+    png_set_compression_level(png, 1);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+bool Image::DecodePNG(const void* data, std::size_t size) {
+    Clear();
+    if (!data || size < sizeof kPngSignature || size > kMaxFileBytes) return false;
+    if (std::memcmp(data, kPngSignature, sizeof kPngSignature) != 0) return false;
+    const auto* bytes = static_cast<const stbi_uc*>(data);
+    const int len = static_cast<int>(size);
+    int w = 0, h = 0, comp = 0;
+    if (!stbi_info_from_memory(bytes, len, &w, &h, &comp)) return false;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
+    const int want = (comp == 2 || comp == 4) ? 4 : 3;
+    int dw = 0, dh = 0, dc = 0;
+    stbi_uc* decoded = stbi_load_from_memory(bytes, len, &dw, &dh, &dc, want);
+    if (!decoded) return false;
+    if (dw != w || dh != h) {
+        stbi_image_free(decoded);
+        return false;
+    }
+    width_ = w;
+    height_ = h;
+    channels_ = want;
+    pixels_.assign(decoded, decoded + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * want);
+    stbi_image_free(decoded);
+    return true;
+}
+
+bool Image::LoadPNG(const std::string& path) {
+    Clear();
+    std::string data;
+    if (!FileUtils::ReadFile(path, data, kMaxFileBytes)) return false;
+    return DecodePNG(data.data(), data.size());
+}
+
+void Image::Create(int width, int height, int channels) {
+    Clear();
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return;
+    if (channels != 3 && channels != 4) return;
+    width_ = width;
+    height_ = height;
+    channels_ = channels;
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * channels, 0);
+}
+
+void Image::Clear() {
+    width_ = height_ = channels_ = 0;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+}
+
+void Image::ToPremultipliedRGBA(std::vector<std::uint8_t>& out) const {
+    const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    out.resize(count * 4);
+    const std::uint8_t* src = pixels_.data();
+    std::uint8_t* dst = out.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned a = channels_ == 4 ? src[3] : 255u;
+        // x * a / 255, rounded
+        for (int c = 0; c < 3; ++c) {
+            unsigned v = src[c] * a + 128u;
+            dst[c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+        }
+        dst[3] = static_cast<std::uint8_t>(a);
+        src += channels_;
+        dst += 4;
+    }
+}
+
+bool Image::EncodePNG(int width, int height, const std::uint8_t* rgba, bool bottomUp, std::string& out) {
+    out.clear();
+    if (!rgba || width <= 0 || height <= 0) return false;
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        const int src = bottomUp ? height - 1 - y : y;
+        rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(rgba + stride * static_cast<std::size_t>(src));
+    }
+    if (!EncodeRows(rows.data(), width, height, &out)) {
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+bool Image::WritePNG(const std::string& path, int width, int height, const std::uint8_t* rgba, bool bottomUp) {
+    std::string png;
+    if (!EncodePNG(width, height, rgba, bottomUp, png)) return false;
+    const std::size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0 && !FileUtils::MakeDirectories(path.substr(0, slash))) return false;
+    return FileUtils::WriteFileAtomic(path, png);
+}
+
+bool Image::SavePNG(const std::string& path) const {
+    if (Empty()) return false;
+    if (channels_ == 4) return WritePNG(path, width_, height_, pixels_.data(), false);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+    for (std::size_t i = 0, n = rgba.size() / 4; i < n; ++i) {
+        std::memcpy(&rgba[i * 4], &pixels_[i * 3], 3);
+        rgba[i * 4 + 3] = 255;
+    }
+    return WritePNG(path, width_, height_, rgba.data(), false);
+}
+
+void UnpremultiplyRGBA(std::uint8_t* rgba, std::size_t pixelCount) {
+    for (std::size_t i = 0; i < pixelCount; ++i, rgba += 4) {
+        const unsigned a = rgba[3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c) {
+            unsigned v = (rgba[c] * 255u + a / 2) / a;
+            rgba[c] = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A decoded picture in memory: rows top to bottom, 8 bits per channel, straight alpha.
+// Pictures with an alpha channel (or transparency) have 4 channels (RGBA), the others 3
+// (RGB); grey pictures are widened to RGB. Owned by whoever made it.
+class Image {
+public:
+    // Sides above this are refused, so an outside file cannot make us allocate wildly.
+    static constexpr int kMaxSide = 8192;
+    static constexpr std::size_t kMaxFileBytes = 64u * 1024u * 1024u;
+
+    // Decodes PNG data. False (and the image empty) when the data is not a PNG, is corrupt
+    // or truncated, or is larger than kMaxSide on a side.
+    bool DecodePNG(const void* data, std::size_t size);
+    // Reads and decodes a PNG file (a packaged path is resolved by the caller).
+    bool LoadPNG(const std::string& path);
+
+    // A blank (all zero) picture; channels 3 or 4.
+    void Create(int width, int height, int channels);
+    void Clear();
+
+    bool Empty() const { return pixels_.empty(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Channels() const { return channels_; }
+    const std::uint8_t* Data() const { return pixels_.data(); }
+    std::uint8_t* Data() { return pixels_.data(); }
+    std::size_t ByteCount() const { return pixels_.size(); }
+
+    // The pixels as premultiplied RGBA (what textures hold).
+    void ToPremultipliedRGBA(std::vector<std::uint8_t>& out) const;
+
+    // Encodes RGBA rows (straight alpha) as PNG into out. bottomUp: the first row in memory
+    // is the bottom row of the picture (as GL reads back). False on a libpng failure.
+    static bool EncodePNG(int width, int height, const std::uint8_t* rgba, bool bottomUp, std::string& out);
+    // EncodePNG, then the file is replaced atomically; missing parent folders are made.
+    static bool WritePNG(const std::string& path, int width, int height, const std::uint8_t* rgba, bool bottomUp);
+    // This picture as a PNG file (RGB pictures are written with opaque alpha).
+    bool SavePNG(const std::string& path) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    int channels_ = 0;
+    std::vector<std::uint8_t> pixels_;
+};
+
+// Premultiplied RGBA back to straight alpha, in place.
+void UnpremultiplyRGBA(std::uint8_t* rgba, std::size_t pixelCount);
+
+}  // namespace platform

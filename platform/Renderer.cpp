@@ -1,0 +1,173 @@
+#include "platform/Renderer.h"
+
+#include "platform/RecordingBackend.h"
+#include "platform/RenderTarget.h"
+#include "platform/ShaderProgram.h"
+#include "platform/Texture.h"
+
+namespace platform {
+
+namespace {
+Renderer* g_current = nullptr;
+}
+
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+    default_ = ShaderProgram::Create(ShaderProgram::DefaultFragmentSource());
+    backend_->SetDefaultProgram(default_.get());
+}
+
+Renderer::~Renderer() {
+    if (g_current == this) g_current = nullptr;
+    ClearQueue();
+    draws_.clear();
+    targetOps_.clear();
+    default_.reset();
+    backend_.reset();
+}
+
+Renderer* Renderer::Current() { return g_current; }
+
+void Renderer::MakeCurrent(Renderer* renderer) { g_current = renderer; }
+
+RecordingBackend* Renderer::Recording() const { return dynamic_cast<RecordingBackend*>(backend_.get()); }
+
+void Renderer::Keep(Texture* texture, ShaderProgram* program) {
+    if (texture && texture != lastKeptTexture_) {
+        keptTextures_.push_back(texture->shared_from_this());
+        lastKeptTexture_ = texture;
+    }
+    if (program && program != lastKeptProgram_ && program != default_.get()) {
+        keptPrograms_.push_back(program->shared_from_this());
+        lastKeptProgram_ = program;
+    }
+}
+
+void Renderer::Draw(const DrawCommand& command) {
+    if (!command.texture || command.vertexCount < 3) return;
+    if (drawCount_ == draws_.size()) draws_.emplace_back();
+    DrawCommand& c = draws_[drawCount_];
+    c = command;
+    if (c.vertexCount > DrawCommand::kMaxVertices) c.vertexCount = DrawCommand::kMaxVertices;
+    if (!c.program) c.program = default_.get();
+    Keep(c.texture, c.program);
+    items_.push_back({Kind::Draw, drawCount_});
+    ++drawCount_;
+}
+
+void Renderer::BeginTarget(const std::shared_ptr<RenderTarget>& target, bool clear) {
+    if (!target) return;
+    if (targetOpCount_ == targetOps_.size()) targetOps_.emplace_back();
+    TargetOp& op = targetOps_[targetOpCount_];
+    op.target = target;
+    op.clear = clear;
+    op.path.clear();
+    op.done = nullptr;
+    items_.push_back({Kind::Begin, targetOpCount_++});
+}
+
+void Renderer::EndTarget(const std::shared_ptr<RenderTarget>& target) {
+    if (!target) return;
+    if (targetOpCount_ == targetOps_.size()) targetOps_.emplace_back();
+    TargetOp& op = targetOps_[targetOpCount_];
+    op.target = target;
+    op.clear = false;
+    op.path.clear();
+    op.done = nullptr;
+    items_.push_back({Kind::End, targetOpCount_++});
+}
+
+void Renderer::SaveTarget(const std::shared_ptr<RenderTarget>& target, const std::string& path,
+                          std::function<void(bool)> done) {
+    if (!target) {
+        if (done) finished_.emplace_back(std::move(done), false);
+        return;
+    }
+    if (targetOpCount_ == targetOps_.size()) targetOps_.emplace_back();
+    TargetOp& op = targetOps_[targetOpCount_];
+    op.target = target;
+    op.clear = false;
+    op.path = path;
+    op.done = std::move(done);
+    items_.push_back({Kind::Save, targetOpCount_++});
+}
+
+void Renderer::Render(const ScreenView& screen) {
+    backend_->BeginFrame(screen);
+    targetStack_.clear();
+    int drawCalls = 0;
+    const std::size_t n = items_.size();
+    for (std::size_t i = 0; i < n;) {
+        const Item& item = items_[i];
+        if (item.kind == Kind::Draw) {
+            // The longest run of draws that can share one draw call.
+            const DrawCommand& first = draws_[item.index];
+            std::size_t j = i + 1;
+            while (j < n && items_[j].kind == Kind::Draw) {
+                const DrawCommand& c = draws_[items_[j].index];
+                if (c.texture != first.texture || c.program != first.program || c.blend != first.blend) break;
+                ++j;
+            }
+            backend_->DrawBatch(&first, static_cast<int>(j - i));
+            ++drawCalls;
+            i = j;
+            continue;
+        }
+        TargetOp& op = targetOps_[item.index];
+        switch (item.kind) {
+            case Kind::Begin:
+                targetStack_.push_back(op.target.get());
+                backend_->BindTarget(op.target.get(), op.clear);
+                break;
+            case Kind::End:
+                // Ends the innermost begin of this target; an end without a begin is ignored.
+                for (std::size_t k = targetStack_.size(); k-- > 0;) {
+                    if (targetStack_[k] == op.target.get()) {
+                        targetStack_.erase(targetStack_.begin() + static_cast<std::ptrdiff_t>(k));
+                        backend_->BindTarget(targetStack_.empty() ? nullptr : targetStack_.back(), false);
+                        break;
+                    }
+                }
+                break;
+            case Kind::Save: {
+                bool ok = backend_->SaveTarget(*op.target, op.path);
+                if (op.done) finished_.emplace_back(std::move(op.done), ok);
+                break;
+            }
+            default:
+                break;
+        }
+        ++i;
+    }
+    if (!targetStack_.empty()) {
+        targetStack_.clear();
+        backend_->BindTarget(nullptr, false);
+    }
+    backend_->EndFrame();
+    lastDrawCalls_ = drawCalls;
+    lastCommands_ = static_cast<int>(drawCount_);
+    ClearQueue();
+    if (!finished_.empty()) {
+        // Callbacks run once the queue is empty, so they may queue the next frame's work.
+        std::vector<std::pair<std::function<void(bool)>, bool>> calls;
+        calls.swap(finished_);
+        for (auto& c : calls) c.first(c.second);
+    }
+}
+
+void Renderer::Discard() { ClearQueue(); }
+
+void Renderer::ClearQueue() {
+    items_.clear();
+    drawCount_ = 0;
+    for (std::size_t i = 0; i < targetOpCount_; ++i) {
+        targetOps_[i].target.reset();
+        targetOps_[i].done = nullptr;
+    }
+    targetOpCount_ = 0;
+    keptTextures_.clear();
+    keptPrograms_.clear();
+    lastKeptTexture_ = nullptr;
+    lastKeptProgram_ = nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Image.h"
+#include "tests/common/TestFixtures.h"
+
+namespace {
+
+void Append(void* ctx, void* data, int size) {
+    static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+// A PNG of w x h with the given channel count (1..4), pixel i = i * 7 + channel.
+std::string MakePng(int w, int h, int channels) {
+    std::vector<unsigned char> px(static_cast<std::size_t>(w * h * channels));
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<unsigned char>(i * 7 + 3);
+    std::string out;
+    stbi_write_png_to_func(Append, &out, w, h, channels, px.data(), w * channels);
+    return out;
+}
+
+TEST(Image, DecodesEveryColourTypeToRgbOrRgba) {
+    struct Case {
+        int channels;
+        int expected;
+    } cases[] = {{1, 3}, {2, 4}, {3, 3}, {4, 4}};
+    for (const Case& c : cases) {
+        std::string png = MakePng(5, 3, c.channels);
+        platform::Image img;
+        ASSERT_TRUE(img.DecodePNG(png.data(), png.size())) << c.channels;
+        EXPECT_EQ(img.Width(), 5);
+        EXPECT_EQ(img.Height(), 3);
+        EXPECT_EQ(img.Channels(), c.expected);
+        EXPECT_EQ(img.ByteCount(), static_cast<std::size_t>(5 * 3 * c.expected));
+    }
+    // RGB keeps its bytes as they were (first pixel 3, 10, 17).
+    std::string png = MakePng(2, 2, 3);
+    platform::Image img;
+    ASSERT_TRUE(img.DecodePNG(png.data(), png.size()));
+    EXPECT_EQ(img.Data()[0], 3);
+    EXPECT_EQ(img.Data()[1], 10);
+    EXPECT_EQ(img.Data()[2], 17);
+}
+
+TEST(Image, WrittenPngReadsBackWithRowsInOrder) {
+    const int w = 3, h = 2;
+    std::vector<std::uint8_t> rgba(w * h * 4);
+    for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(i * 9);
+    std::string dir = FreshTestDir("image-write");
+    ASSERT_TRUE(platform::Image::WritePNG(dir + "/sub/top.png", w, h, rgba.data(), false));
+    ASSERT_TRUE(platform::Image::WritePNG(dir + "/bottom.png", w, h, rgba.data(), true));
+    platform::Image top, bottom;
+    ASSERT_TRUE(top.LoadPNG(dir + "/sub/top.png"));
+    ASSERT_TRUE(bottom.LoadPNG(dir + "/bottom.png"));
+    ASSERT_EQ(top.Channels(), 4);
+    EXPECT_EQ(0, std::memcmp(top.Data(), rgba.data(), rgba.size()));
+    // bottom-up input: the first row in memory became the last row of the picture
+    EXPECT_EQ(0, std::memcmp(bottom.Data(), rgba.data() + w * 4, w * 4));
+    EXPECT_EQ(0, std::memcmp(bottom.Data() + w * 4, rgba.data(), w * 4));
+}
+
+TEST(Image, BrokenInputIsRefusedWithoutCrashing) {
+    const std::string good = MakePng(16, 16, 4);
+    platform::Image img;
+    EXPECT_FALSE(img.DecodePNG(nullptr, 0));
+    EXPECT_FALSE(img.DecodePNG("GIF89a....", 10));
+    // every truncation that cuts into the picture data (the last 12 bytes are the end mark)
+    for (std::size_t n = 0; n + 12 < good.size(); n += 3) {
+        EXPECT_FALSE(img.DecodePNG(good.data(), n)) << n;
+        EXPECT_TRUE(img.Empty());
+    }
+    // garbage over the compressed data: either refused or decoded to the right size
+    for (std::size_t at = 40; at < good.size(); at += 5) {
+        std::string bad = good;
+        for (std::size_t k = at; k < bad.size() && k < at + 4; ++k) bad[k] = static_cast<char>(bad[k] ^ 0x5a);
+        if (img.DecodePNG(bad.data(), bad.size())) {
+            EXPECT_EQ(img.Width(), 16);
+            EXPECT_EQ(img.Height(), 16);
+        }
+    }
+    // a header claiming a side above the limit
+    std::string huge = good;
+    const std::uint32_t side = platform::Image::kMaxSide + 1;
+    const unsigned char be[4] = {static_cast<unsigned char>(side >> 24), static_cast<unsigned char>(side >> 16),
+                                 static_cast<unsigned char>(side >> 8), static_cast<unsigned char>(side)};
+    std::memcpy(&huge[16], be, 4);  // IHDR width
+    EXPECT_FALSE(img.DecodePNG(huge.data(), huge.size()));
+    // a missing file
+    EXPECT_FALSE(img.LoadPNG(FreshTestDir("image-missing") + "/none.png"));
+}
+
+TEST(Image, PremultipliesForUploadAndBack) {
+    platform::Image img;
+    img.Create(2, 1, 4);
+    const std::uint8_t px[8] = {255, 0, 0, 128, 200, 100, 50, 255};
+    std::memcpy(img.Data(), px, 8);
+    std::vector<std::uint8_t> pm;
+    img.ToPremultipliedRGBA(pm);
+    const std::vector<std::uint8_t> expected = {128, 0, 0, 128, 200, 100, 50, 255};
+    EXPECT_EQ(pm, expected);
+    platform::UnpremultiplyRGBA(pm.data(), 2);
+    EXPECT_EQ(pm[0], 255);
+    EXPECT_EQ(pm[4], 200);
+
+    platform::Image rgb;
+    rgb.Create(1, 1, 3);
+    rgb.Data()[0] = 9;
+    rgb.ToPremultipliedRGBA(pm);
+    EXPECT_EQ(pm, (std::vector<std::uint8_t>{9, 0, 0, 255}));
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/RecordingBackend.h"
+#include "platform/RenderTarget.h"
+#include "platform/Renderer.h"
+#include "platform/ShaderProgram.h"
+#include "platform/Texture.h"
+
+namespace {
+
+using platform::RecordedCommand;
+
+platform::DrawCommand Quad(platform::Texture* t, float x, platform::ShaderProgram* p = nullptr) {
+    platform::DrawCommand c;
+    c.texture = t;
+    c.program = p;
+    c.vertexCount = 4;
+    for (int i = 0; i < 4; ++i) c.vertices[i * 3] = x;
+    return c;
+}
+
+struct RecordingRenderer : ::testing::Test {
+    platform::Renderer renderer{std::make_unique<platform::RecordingBackend>()};
+    platform::RecordingBackend& log = *renderer.Recording();
+    void Render() {
+        platform::ScreenView v;
+        v.designWidth = 100;
+        v.designHeight = 100;
+        renderer.Render(v);
+    }
+};
+
+TEST_F(RecordingRenderer, RunsInCallOrderAndMergesOnlyNeighbours) {
+    auto a = platform::Texture::Create(4, 4, nullptr);
+    auto b = platform::Texture::Create(4, 4, nullptr);
+    auto effect = platform::ShaderProgram::Create("void main() {}");
+    ASSERT_TRUE(a && b && effect);
+    renderer.Draw(Quad(a.get(), 0));
+    renderer.Draw(Quad(a.get(), 1));
+    renderer.Draw(Quad(b.get(), 2));
+    renderer.Draw(Quad(a.get(), 3));                // same texture as two back: not merged with them
+    renderer.Draw(Quad(a.get(), 4, effect.get()));  // another program
+    platform::DrawCommand blended = Quad(a.get(), 5, effect.get());
+    blended.blend.dst = 1;  // additive
+    renderer.Draw(blended);
+    renderer.Draw(Quad(nullptr, 6));  // no texture: dropped
+    EXPECT_EQ(renderer.QueuedCount(), 6u);
+    Render();
+    auto draws = log.Draws();
+    ASSERT_EQ(draws.size(), 6u);
+    const int batches[] = {0, 0, 1, 2, 3, 4};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FLOAT_EQ(draws[i]->draw.vertices[0], static_cast<float>(i));
+        EXPECT_EQ(draws[i]->batch, batches[i]) << i;
+    }
+    EXPECT_EQ(draws[0]->texture, a->Name());
+    EXPECT_EQ(draws[2]->texture, b->Name());
+    EXPECT_EQ(draws[0]->program, renderer.DefaultProgram()->Name());
+    EXPECT_EQ(draws[4]->program, effect->Name());
+    EXPECT_EQ(renderer.LastDrawCalls(), 5);
+    EXPECT_EQ(renderer.QueuedCount(), 0u);
+    Render();  // the queue ran once: the next frame is empty
+    EXPECT_TRUE(log.Draws().empty());
+}
+
+TEST_F(RecordingRenderer, KeepsTexturesAndTargetsAliveUntilTheQueueHasRun) {
+    auto tex = platform::Texture::Create(8, 8, nullptr);
+    auto target = platform::RenderTarget::Create(16, 16);
+    std::weak_ptr<platform::Texture> texWatch = tex;
+    std::weak_ptr<platform::RenderTarget> targetWatch = target;
+    renderer.BeginTarget(target, true);
+    renderer.Draw(Quad(tex.get(), 0));
+    renderer.EndTarget(target);
+    bool saved = true;
+    int calls = 0;
+    renderer.SaveTarget(target, "shot.png", [&](bool ok) {
+        saved = ok;
+        ++calls;
+    });
+    tex.reset();
+    target.reset();
+    EXPECT_FALSE(texWatch.expired());
+    EXPECT_FALSE(targetWatch.expired());
+    Render();
+    EXPECT_TRUE(texWatch.expired());
+    EXPECT_TRUE(targetWatch.expired());
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(saved);  // the recording backend has no pixels to write
+    const auto& cmds = log.Commands();
+    ASSERT_EQ(cmds.size(), 4u);
+    EXPECT_EQ(cmds[0].kind, RecordedCommand::Bind);
+    EXPECT_TRUE(cmds[0].clear);
+    EXPECT_EQ(cmds[1].kind, RecordedCommand::Draw);
+    EXPECT_EQ(cmds[1].target, cmds[0].target);
+    EXPECT_EQ(cmds[2].kind, RecordedCommand::Bind);
+    EXPECT_EQ(cmds[2].target, nullptr);
+    EXPECT_EQ(cmds[3].kind, RecordedCommand::Save);
+    EXPECT_EQ(cmds[3].path, "shot.png");
+}
+
+TEST_F(RecordingRenderer, TargetsNestAndAForgottenEndReturnsToTheScreen) {
+    auto tex = platform::Texture::Create(2, 2, nullptr);
+    auto a = platform::RenderTarget::Create(8, 8);
+    auto b = platform::RenderTarget::Create(4, 4);
+    renderer.BeginTarget(a, true);
+    renderer.Draw(Quad(tex.get(), 0));
+    renderer.BeginTarget(b, true);
+    renderer.Draw(Quad(tex.get(), 1));
+    renderer.EndTarget(b);  // back to a
+    renderer.Draw(Quad(tex.get(), 2));
+    renderer.EndTarget(b);  // not begun any more: ignored
+    // a is never ended
+    Render();
+    auto draws = log.Draws();
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[0]->target, a.get());
+    EXPECT_EQ(draws[1]->target, b.get());
+    EXPECT_EQ(draws[2]->target, a.get());
+    EXPECT_NE(draws[0]->batch, draws[1]->batch);
+    const RecordedCommand& last = log.Commands().back();
+    EXPECT_EQ(last.kind, RecordedCommand::Bind);
+    EXPECT_EQ(last.target, nullptr);
+}
+
+TEST_F(RecordingRenderer, ReusesItsStorageOnceGrown) {
+    auto tex = platform::Texture::Create(2, 2, nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        for (int i = 0; i < 300; ++i) renderer.Draw(Quad(tex.get(), static_cast<float>(i)));
+        Render();
+        EXPECT_EQ(log.Draws().size(), 300u);
+        EXPECT_EQ(renderer.LastDrawCalls(), 1);
+    }
+}
+
+}  // namespace
