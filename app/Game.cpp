@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "game/ScreenMain.h"
+#include "platform/DesktopBridge.h"
 #include "platform/FileUtils.h"
 #include "platform/Host.h"
 #include "shell/AppDelegate.h"
@@ -50,6 +51,15 @@ int RunGame(const HostOptions& o, std::string& summary, std::string& error) {
     config.fullscreen = o.fullscreen;
     config.maxFrames = o.frames;
     config.paced = o.paced;
+
+    platform::DesktopBridgeOptions bridgeOptions;
+    bridgeOptions.pickImagePath = o.pickImage;
+    bridgeOptions.advertStandIn = o.advertStandIn;
+    platform::DesktopBridge bridge(bridgeOptions);
+    platform::NativeBridge::SetCurrent(&bridge);
+    struct Uninstall {
+        ~Uninstall() { platform::NativeBridge::SetCurrent(nullptr); }
+    } uninstall;
 
     AppDelegate app;
     platform::Host host(config);

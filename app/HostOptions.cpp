@@ -28,6 +28,9 @@ const char* HostUsage() {
            "  --home DIR              writable folder for the player's files\n"
            "  --seed N                reseed the random source after start-up\n"
            "  --unpaced               run frames back to back with a fixed 1/60 s step\n"
+           "  --pick-image FILE       the picture the image picker takes (no file dialog)\n"
+           "  --advert-stand-in       adverts are available and a rewarded video grants its\n"
+           "                          reward after a moment (the desktop has no adverts)\n"
            "  --help                  this text\n";
 }
 
@@ -75,6 +78,10 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& out, st
             out.seed = n;
         } else if (a == "--unpaced") {
             out.paced = false;
+        } else if (a == "--pick-image") {
+            if (!value(out.pickImage)) return false;
+        } else if (a == "--advert-stand-in") {
+            out.advertStandIn = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else {

@@ -14,6 +14,8 @@ struct HostOptions {
     bool hasSeed = false;
     long seed = 0;
     bool paced = true;
+    std::string pickImage;      // the picture the image picker takes without a dialog
+    bool advertStandIn = false; // adverts answer available and grant their reward
     bool help = false;
 };
 

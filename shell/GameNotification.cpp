@@ -62,12 +62,12 @@ void GameNotification::PostNotification(const char* name, void* data) {
 void GameNotification::NativeCallback(const char* name) {
     if (!name) return;
     if (foreground) PostNotification(name, nullptr);
-    else pending.push_back(name);
+    else pending.emplace_back(name);
 }
 
 void GameNotification::FlushNativeCallback() {
     // Taken out first: a post may queue or deliver further callbacks.
-    std::vector<const char*> queued;
+    std::vector<std::string> queued;
     queued.swap(pending);
-    for (const char* name : queued) PostNotification(name, nullptr);
+    for (const std::string& name : queued) PostNotification(name.c_str(), nullptr);
 }

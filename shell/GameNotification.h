@@ -17,9 +17,11 @@ public:
 };
 
 // Named notifications. A post reaches exactly one observer: the one registered most
-// recently for that name. Platform callbacks that arrive in the background wait until
-// "ENTER_FOREGROUND_NOTIFICATION". Observers are not owned; they remove themselves
-// (RemoveAllObservers) before they die. Main thread only.
+// recently for that name; removing it makes the previous one active again. Platform
+// callbacks that arrive in the background wait, in arrival order, until
+// "ENTER_FOREGROUND_NOTIFICATION", and are posted before that name itself. Observers are
+// not owned; they remove themselves (RemoveAllObservers) before they die. Callbacks from
+// other threads are handed to the main thread before they get here. Main thread only.
 class GameNotification : public NativeCallbackDelegate {
 public:
     void AddObserver(NotificationDelegate* observer, const char* name);
@@ -34,5 +36,5 @@ public:
     std::vector<NotificationDelegate*> observers;  // oldest registration first
     std::vector<std::string> names;                // parallel to observers
     bool foreground = true;
-    std::vector<const char*> pending;              // constant names of the bridge
+    std::vector<std::string> pending;              // arrival order
 };

@@ -26,6 +26,17 @@ TEST(HostOptions, ParsesEveryOption) {
     EXPECT_FALSE(o.paced);
 }
 
+TEST(HostOptions, ParsesTheDesktopBridgeOptions) {
+    HostOptions o;
+    std::string err;
+    EXPECT_TRUE(o.pickImage.empty());
+    EXPECT_FALSE(o.advertStandIn);
+    ASSERT_TRUE(ParseHostOptions({"--pick-image", "/p/face.png", "--advert-stand-in"}, o, err)) << err;
+    EXPECT_EQ(o.pickImage, "/p/face.png");
+    EXPECT_TRUE(o.advertStandIn);
+    EXPECT_FALSE(ParseHostOptions({"--pick-image"}, o, err));
+}
+
 TEST(HostOptions, RefusesBadInput) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "nine"}, {"--frames", "0"}, {"--frames", "12x"}, {"--width", "10"},
