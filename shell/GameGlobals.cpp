@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "shell/GameActionManager.h"
+#include "shell/SafeDelete.h"
 
 std::vector<GameActionManager*> ACTION_MANAGER_LIST;
 int ACTION_TAG_COUNTER = 0;
+
+SafeDelete* SAFE_DELETE = new SafeDelete();
 
 float INVERT_ANGLE_RATIO = 1.0f / ANGLE_RATIO;
 float INVERT_WORLD_RATIO = 1.0f / WORLD_RATIO;
