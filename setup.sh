@@ -24,6 +24,9 @@ packages=(
   libstb-dev libpng-dev
   # physics
   libbox2d-dev
+  # the GameData tree: pictures (SVG -> PNG), sounds (synthesised), music (MP3), fonts
+  librsvg2-bin sox libsox-fmt-mp3 lame
+  fonts-cabinsketch fonts-dejavu-core fonts-droid-fallback
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing: clang with libFuzzer; lame makes the MP3 of the sound tests
