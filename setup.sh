@@ -24,9 +24,9 @@ packages=(
   libstb-dev libpng-dev
   # physics
   libbox2d-dev
-  # the GameData tree: pictures (SVG -> PNG), sounds (synthesised), music (MP3), fonts
+  # the GameData tree: pictures (SVG -> PNG), sounds (synthesised), music (MP3); its
+  # fonts come from the font packages above
   librsvg2-bin sox libsox-fmt-mp3 lame
-  fonts-cabinsketch fonts-dejavu-core fonts-droid-fallback
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing: clang with libFuzzer; lame makes the MP3 of the sound tests
