@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+
+class Ragdoll;
+
+// An item's view of the world it belongs to (the ragdoll world). Not deleted through it.
+class RDItemDelegate {
+public:
+    // The world's active fighters; the list is new, the fighters stay the world's.
+    virtual std::vector<Ragdoll*> GetRagdollList() { return {}; }
+
+protected:
+    ~RDItemDelegate() = default;
+};

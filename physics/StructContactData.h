@@ -1,0 +1,14 @@
+#pragma once
+#include <box2d/b2_math.h>
+
+class b2Body;
+
+// One body touched by an attack sensor during one frame; a plain value.
+struct StructContactData {
+    StructContactData(b2Body* body, const b2Vec2& point, const b2Vec2& velocity)
+        : point(point), velocity(velocity), body(body) {}
+
+    b2Vec2 point;      // where the sensor that touched it was
+    b2Vec2 velocity;   // the touched body's linear velocity then
+    b2Body* body;      // any body: a fighter's part, an item, a map body
+};
