@@ -241,6 +241,14 @@ bool B2Compat::SetType(b2Body* body, b2BodyType type) {
     return true;
 }
 
+bool B2Compat::SetFixedRotation(b2Body* body, bool fixed) {
+    if (!body) return false;
+    if (!fixed && body->GetType() == b2_dynamicBody && !InertiaStaysPositive(body, nullptr, 0, nullptr))
+        return false;
+    body->SetFixedRotation(fixed);
+    return true;
+}
+
 bool B2Compat::SetDensity(b2Fixture* fixture, float density) {
     if (!fixture || !NonNegative(density)) return false;
     fixture->SetDensity(density);

@@ -49,6 +49,8 @@ public:
     static bool SetEnabled(b2Body* body, bool enabled);  // 2.3.2's SetActive
     static bool IsEnabled(const b2Body* body);           // 2.3.2's IsActive
     static bool SetType(b2Body* body, b2BodyType type);
+    // Turning rotation back on is refused for a body that would have no inertia.
+    static bool SetFixedRotation(b2Body* body, bool fixed);
     static bool SetDensity(b2Fixture* fixture, float density);  // then ResetMassData
     // Recomputes the body's mass from its fixtures, then every spring and pin on it.
     static bool ResetMassData(b2Body* body);

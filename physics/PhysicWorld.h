@@ -58,7 +58,8 @@ public:
     int GetNextGroupFilter();
 
     // Observers are asked in registration order; unregistering removes the first equal
-    // pair and does nothing when there is none.
+    // pair and does nothing when there is none. Box2D reports a destroyed body through its
+    // fixtures, so the observers of a body without fixtures must unregister themselves.
     void RegisterContactListener(b2Body* body, PhysicEventDelegate* observer);
     void UnregisterContactListener(b2Body* body, PhysicEventDelegate* observer);
     void RegisterDestructionListener(b2Body* body, PhysicEventDelegate* observer);

@@ -126,6 +126,10 @@ TEST(BadGeometry, SmallShapeFarFromItsOriginGetsFixedRotation) {
     EXPECT_GT(shard->GetMass(), 0);
     b2Body* normal = U::CreatePolygonBody(world.world, {b2Vec2(0, 0), b2Vec2(1, 0), b2Vec2(0, 1)}, b2Vec2(0, 0), 0, 0);
     EXPECT_FALSE(normal->IsFixedRotation());
+    EXPECT_FALSE(C::SetFixedRotation(shard, false));
+    EXPECT_TRUE(shard->IsFixedRotation());
+    EXPECT_TRUE(C::SetFixedRotation(normal, true));
+    EXPECT_TRUE(C::SetFixedRotation(normal, false));
     EXPECT_TRUE(C::SetType(shard, b2_staticBody));
     EXPECT_TRUE(C::SetType(shard, b2_dynamicBody));
     EXPECT_TRUE(C::ResetMassData(shard));

@@ -312,9 +312,8 @@ TEST(PhysicWorldJoints, JointsDestroyedWithTheirBodiesLeaveTheLists) {
     EXPECT_TRUE(world.prismaticLastPositions.empty());
 }
 
-TEST(PhysicWorldJoints, PrismaticMotorTurnsWhenPushedBack) {
-    PhysicWorld world;
-    b2Body* body = U::CreateRectBody(world.world, 1, 0.5f, b2Vec2(0, 0), 0, 0);
+// A horizontal slider on the anchor body driven at speed 3, as the map's moving platforms.
+b2PrismaticJoint* MotorSlider(PhysicWorld& world, b2Body* body) {
     b2PrismaticJointDef def;
     def.Initialize(world.anchorBody, body, body->GetPosition(), b2Vec2(1, 0));
     def.enableMotor = true;
@@ -322,6 +321,13 @@ TEST(PhysicWorldJoints, PrismaticMotorTurnsWhenPushedBack) {
     def.maxMotorForce = 20000;
     auto* joint = static_cast<b2PrismaticJoint*>(B2Compat::CreateJoint(world.world, def));
     world.AddPrismaticJoint(joint);
+    return joint;
+}
+
+TEST(PhysicWorldJoints, PrismaticMotorTurnsWhenPushedBack) {
+    PhysicWorld world;
+    b2Body* body = U::CreateRectBody(world.world, 1, 0.5f, b2Vec2(0, 0), 0, 0);
+    b2PrismaticJoint* joint = MotorSlider(world, body);
 
     world.CheckPrismaticJoint();  // stood still: keeps its speed
     EXPECT_FLOAT_EQ(joint->GetMotorSpeed(), 3);
@@ -341,13 +347,7 @@ TEST(PhysicWorldJoints, PlatformDrivesBackAndForthBetweenWalls) {
     right.center = b2Vec2(6, 0);
     U::CreateLayerBone(world.world, {left, right});
     b2Body* platform = U::CreateRectBody(world.world, 1, 0.5f, b2Vec2(0, 0), 0, 0);
-    b2PrismaticJointDef def;
-    def.Initialize(world.anchorBody, platform, platform->GetPosition(), b2Vec2(1, 0));
-    def.enableMotor = true;
-    def.motorSpeed = 3;
-    def.maxMotorForce = 20000;
-    auto* joint = static_cast<b2PrismaticJoint*>(B2Compat::CreateJoint(world.world, def));
-    world.AddPrismaticJoint(joint);
+    b2PrismaticJoint* joint = MotorSlider(world, platform);
 
     int turns = 0;
     float lowest = 0, highest = 0;
