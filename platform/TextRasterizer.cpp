@@ -38,6 +38,12 @@ TTF_Font* Open(const std::string& path, int size, bool bold, int outline) {
     return font;
 }
 
+TTF_Font* OpenFallback(int size, bool bold, int outline) {
+    for (const std::string& p : TextRasterizer::FallbackFontPaths())
+        if (TTF_Font* f = Open(p, size, bold, outline)) return f;
+    return nullptr;
+}
+
 // The style's font, or the first default that opens.
 TTF_Font* OpenPrimary(const TextStyle& style, int size, int outline) {
     if (TTF_Font* f = Open(style.fontPath, size, style.bold, outline)) return f;
@@ -75,10 +81,10 @@ bool MakeLayout(const std::string& utf8, const TextStyle& style, Layout& L) {
     L.outline = style.outline ? std::clamp(style.outlineSize, 0, 16) : 0;
     L.primary = OpenPrimary(style, size, 0);
     if (!L.primary) return false;
-    L.fallback = Open(TextRasterizer::FallbackFontPath(), size, style.bold, 0);
+    L.fallback = OpenFallback(size, style.bold, 0);
     if (L.outline > 0) {
         L.primaryOutline = OpenPrimary(style, size, L.outline);
-        if (L.fallback) L.fallbackOutline = Open(TextRasterizer::FallbackFontPath(), size, style.bold, L.outline);
+        if (L.fallback) L.fallbackOutline = OpenFallback(size, style.bold, L.outline);
     }
     if (utf8.empty()) return true;
 
@@ -154,14 +160,24 @@ const std::vector<std::string>& TextRasterizer::DefaultFontPaths() {
     static const std::vector<std::string> paths = {
         "GameData/Font/arial.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "GameData/Font/DroidSansFallbackFull.ttf",
         "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
     };
     return paths;
 }
 
-const std::string& TextRasterizer::FallbackFontPath() {
-    static const std::string path = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
-    return path;
+const std::vector<std::string>& TextRasterizer::FallbackFontPaths() {
+    static const std::vector<std::string> paths = {
+        "GameData/Font/DroidSansFallbackFull.ttf",
+        "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+    };
+    return paths;
+}
+
+std::string TextRasterizer::FallbackFontPath() {
+    for (const std::string& p : FallbackFontPaths())
+        if (FileUtils::FileExists(FileUtils::AssetPath(p))) return p;
+    return FallbackFontPaths().back();
 }
 
 bool TextRasterizer::FontOpens(const std::string& fontPath) { return Open(fontPath, 12, false, 0) != nullptr; }

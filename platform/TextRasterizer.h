@@ -48,9 +48,12 @@ public:
     // The size Render would give, without rendering.
     static bool Measure(const std::string& utf8, const TextStyle& style, int& width, int& height);
 
-    // The files tried, in order, when a font cannot be opened, and the per-glyph fallback.
+    // The files tried, in order, when a font cannot be opened, and for the per-glyph
+    // fallback (the packaged copy first, then the system's).
     static const std::vector<std::string>& DefaultFontPaths();
-    static const std::string& FallbackFontPath();
+    static const std::vector<std::string>& FallbackFontPaths();
+    // The first fallback file that exists.
+    static std::string FallbackFontPath();
     // True when the style's own font file opens (false means a default stands in).
     static bool FontOpens(const std::string& fontPath);
     static void CloseFonts();
