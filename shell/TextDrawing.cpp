@@ -25,7 +25,8 @@ TextFontDrawing::~TextFontDrawing() = default;
 
 platform::TextLabel* TextFontDrawing::GetFontDrawing(const std::string& path, FONT_TYPE fontType) {
     if (count >= static_cast<int>(labels.size())) {
-        int pixels = static_cast<int>(std::lround(baseSize));
+        float b = baseSize > 1 ? (baseSize < 512 ? baseSize : 512) : 1;  // also NaN
+        int pixels = static_cast<int>(std::lround(b));
         std::unique_ptr<platform::TextLabel> label;
         if (fontType == FONT_TYPE_TTF) {
             label = platform::TextLabel::CreateTrueType(path, pixels, bold, outline);
