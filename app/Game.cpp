@@ -51,6 +51,7 @@ int RunGame(const HostOptions& o, std::string& summary, std::string& error) {
     config.fullscreen = o.fullscreen;
     config.maxFrames = o.frames;
     config.paced = o.paced;
+    config.screenshotPath = o.screenshot;
 
     platform::DesktopBridgeOptions bridgeOptions;
     bridgeOptions.pickImagePath = o.pickImage;
@@ -80,6 +81,10 @@ int RunGame(const HostOptions& o, std::string& summary, std::string& error) {
         std::snprintf(line, sizeof line, "frames=%d screen=%d frameFactor=%.3f", host.FramesRun(), screen,
                       GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f);
         summary = line;
+    }
+    if (!o.screenshot.empty() && !host.CaptureWritten()) {
+        error = host.CaptureError().empty() ? "the screenshot was not written" : host.CaptureError();
+        if (status == 0) status = 1;
     }
     host.Shutdown();
     return status;

@@ -31,6 +31,7 @@ const char* HostUsage() {
            "  --pick-image FILE       the picture the image picker takes (no file dialog)\n"
            "  --advert-stand-in       adverts are available and a rewarded video grants its\n"
            "                          reward after a moment (the desktop has no adverts)\n"
+           "  --screenshot FILE       with --frames: write the last frame as a PNG\n"
            "  --help                  this text\n";
 }
 
@@ -76,6 +77,12 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& out, st
             if (!number(LONG_MIN, LONG_MAX, n)) return false;
             out.hasSeed = true;
             out.seed = n;
+        } else if (a == "--screenshot") {
+            if (!value(out.screenshot)) return false;
+            if (out.screenshot.empty()) {
+                error = "--screenshot needs a file name";
+                return false;
+            }
         } else if (a == "--unpaced") {
             out.paced = false;
         } else if (a == "--pick-image") {
@@ -88,6 +95,10 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& out, st
             error = "unknown option '" + a + "'";
             return false;
         }
+    }
+    if (!out.screenshot.empty() && out.frames == 0) {
+        error = "--screenshot needs --frames N";
+        return false;
     }
     return true;
 }

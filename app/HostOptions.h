@@ -16,6 +16,7 @@ struct HostOptions {
     bool paced = true;
     std::string pickImage;      // the picture the image picker takes without a dialog
     bool advertStandIn = false; // adverts answer available and grant their reward
+    std::string screenshot;  // with frames: the last frame is written here as a PNG
     bool help = false;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// RGBA as four floats 0..1; opaque white by default.
+// RGBA as four floats 0..1, straight (not premultiplied); opaque white by default.
 struct GameColor {
     float r = 1;
     float g = 1;
@@ -9,4 +9,10 @@ struct GameColor {
 
     GameColor() = default;
     GameColor(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
+    void Set(float r_, float g_, float b_, float a_) {
+        r = r_;
+        g = g_;
+        b = b_;
+        a = a_;
+    }
 };

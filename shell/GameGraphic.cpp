@@ -1,11 +1,67 @@
 #include "shell/GameGraphic.h"
 
-void GameGraphic::InitGameGraphic(GameCamera* cam) { camera = cam; }
+#include "shell/GameCustomImage.h"
+#include "shell/GameEffect.h"
 
-void GameGraphic::ResetDrawingID() {}
+void GameGraphic::InitGameGraphic(GameCamera* cam) {
+    camera = cam;
+    polygonDrawing.SetCamera(cam);
+}
+
+void GameGraphic::ResetDrawingID() { polygonDrawing.ResetDrawingID(); }
 
 void GameGraphic::BeginDraw() { SetColor(1, 1, 1, 1); }
 
 void GameGraphic::EndDraw() {}
 
-void GameGraphic::SetColor(float r, float g, float b, float a) { color = GameColor(r, g, b, a); }
+void GameGraphic::SetColor(float r, float g, float b, float a) {
+    color = GameColor(r, g, b, a);
+    polygonDrawing.SetColor(r, g, b, a);
+}
+
+void GameGraphic::BackupColor() { colorStack.push_back(color); }
+
+void GameGraphic::RestoreColor() {
+    if (colorStack.empty()) return;
+    const GameColor c = colorStack.back();
+    SetColor(c.r, c.g, c.b, c.a);
+    colorStack.pop_back();
+}
+
+void GameGraphic::Draw(GameImage* image, b2Vec2 pos, float width, float height) {
+    polygonDrawing.Draw(image, pos, width, height, 0, b2Vec2(0, 0), 0, FLIP_NONE);
+}
+
+void GameGraphic::Draw(GameImage* image, b2Vec2 pos, float width, float height, float angle, b2Vec2 anchor,
+                       float depth, FlipEnum flip) {
+    polygonDrawing.Draw(image, pos, width, height, angle, anchor, depth, flip);
+}
+
+void GameGraphic::Draw(GameImage* image, b2Vec2 pos, float angle, float width, float height, float tileWidth,
+                       float tileHeight, float depth, FlipEnum flip) {
+    polygonDrawing.DrawTile(image, pos, angle, width, height, tileWidth, tileHeight, depth, flip);
+}
+
+void GameGraphic::DrawPolygon(GameImage* image, const std::vector<b2Vec2>& points, b2Vec2 pos, float width,
+                              float height, float angle, b2Vec2 anchor, float depth) {
+    polygonDrawing.DrawPolygon(image, points, pos, width, height, angle, anchor, depth);
+}
+
+void GameGraphic::PushTargetDraw(GameCustomImage* target) {
+    if (!target) return;
+    if (!targetStack.empty()) targetStack.back()->EndDraw();
+    target->BecomeTargetDraw(true);
+    targetStack.push_back(target);
+}
+
+void GameGraphic::PopTargetDraw() {
+    if (targetStack.empty()) return;
+    targetStack.back()->EndDraw();
+    targetStack.pop_back();
+    if (!targetStack.empty()) targetStack.back()->BecomeTargetDraw(false);
+}
+
+void GameGraphic::SetDrawEffect(GameEffect* effect) {
+    drawEffect = effect;
+    polygonDrawing.ApplyEffect(effect ? effect->GetProgram() : nullptr);
+}

@@ -1,10 +1,22 @@
 #pragma once
+#include <vector>
+
+#include <box2d/b2_math.h>
+
 #include "shell/GameColor.h"
+#include "shell/PolygonDrawing.h"
 
 class GameCamera;
+class GameCustomImage;
+class GameEffect;
+class GameImage;
 
-// The drawing facade passed to every screen's Draw. Everything is drawn in call order,
-// every frame again.
+// The immediate-mode drawing layer passed to every screen's Draw. Every call turns into
+// one render command at once, and the renderer runs them in call order after the frame's
+// draw callback, so the call order is the drawing order. Positions and sizes are world
+// units, angles radians counter-clockwise. Holds the current colour (straight alpha) and
+// its stack, the stack of off-screen targets (not owned) and the current effect (not
+// owned). Owned by GameContext. Main thread only.
 class GameGraphic {
 public:
     void InitGameGraphic(GameCamera* camera);
@@ -12,8 +24,34 @@ public:
     void ResetDrawingID();
     void BeginDraw();  // the drawing colour becomes opaque white
     void EndDraw();
+
     void SetColor(float r, float g, float b, float a);
+    void BackupColor();
+    // The last backed-up colour again; nothing when none is backed up.
+    void RestoreColor();
+
+    // The image centred at pos, width x height world units, upright.
+    void Draw(GameImage* image, b2Vec2 pos, float width, float height);
+    void Draw(GameImage* image, b2Vec2 pos, float width, float height, float angle, b2Vec2 anchor, float depth,
+              FlipEnum flip);
+    // Tiles: the image repeated every tileWidth x tileHeight over the box (angle first).
+    void Draw(GameImage* image, b2Vec2 pos, float angle, float width, float height, float tileWidth, float tileHeight,
+              float depth, FlipEnum flip);
+    void DrawPolygon(GameImage* image, const std::vector<b2Vec2>& points, b2Vec2 pos, float width, float height,
+                     float angle, b2Vec2 anchor, float depth);
+
+    // Drawing goes into target (cleared) until popped; an active target is ended first.
+    void PushTargetDraw(GameCustomImage* target);
+    // Ends the innermost target; the one below resumes without clearing.
+    void PopTargetDraw();
+
+    // Following quads and polygons use the effect's program; null returns to the default.
+    void SetDrawEffect(GameEffect* effect);
 
     GameCamera* camera = nullptr;
+    PolygonDrawing polygonDrawing;
     GameColor color;
+    std::vector<GameColor> colorStack;
+    std::vector<GameCustomImage*> targetStack;
+    GameEffect* drawEffect = nullptr;
 };

@@ -1,10 +1,41 @@
 #pragma once
+#include <string>
+#include <vector>
 
-// The packaged images, found by asset name.
+class GameImage;
+
+// The packaged images, found by asset name. The list "GameData/Graphic/image_data.dat"
+// names them, one per line (Unix line ends: a carriage return stays part of the name);
+// a name stands for "GameData/Graphic/" + name + ".png". Owns the registered images and
+// deletes them with itself. Main thread only.
 class GameImageManager {
 public:
-    // Reads the image name list.
+    GameImageManager() = default;
+    GameImageManager(const GameImageManager&) = delete;
+    GameImageManager& operator=(const GameImageManager&) = delete;
+    ~GameImageManager();
+
+    static constexpr const char* kListFile = "GameData/Graphic/image_data.dat";
+
+    // Reads the image name list (LoadAllImageName).
     void InitGameImageManager();
-    // Loads every listed image.
+    void LoadAllImageName();
+    // Loads and registers every listed image that exists, in list order.
     void LoadALLResource();
+    // A new, unregistered image of a packaged name (the caller owns it), or null when its
+    // file is missing or is not a readable PNG.
+    GameImage* LoadImage(const std::string& name);
+    // The first registered image of that name; else the first registered image; null only
+    // when none is registered.
+    GameImage* GetImageByName(const std::string& name) const;
+    // Registers name + ".png" from the writable directory (a custom face), replacing a
+    // registration of the same name (the old image stays alive for the sprites holding it,
+    // and is kept until the manager is deleted). Nothing happens when the file is missing.
+    void LoadExImage(const std::string& name);
+
+    std::vector<std::string> names;
+    std::vector<GameImage*> images;
+
+private:
+    std::vector<GameImage*> replaced_;  // replaced by LoadExImage, still owned
 };

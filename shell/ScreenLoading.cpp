@@ -1,10 +1,27 @@
 #include "shell/ScreenLoading.h"
 
 #include "shell/GameContext.h"
+#include "shell/GameGlobals.h"
+#include "shell/GameImage.h"
 #include "shell/GameImageManager.h"
 #include "shell/GameSoundManager.h"
+#include "shell/GameSprite.h"
 
-ScreenLoading::~ScreenLoading() {}
+namespace {
+
+// A sprite that owns its image, or null when the image is missing.
+GameSprite* OwnedSprite(GameImage* image) {
+    if (!image) return nullptr;
+    image->ownedBySprite = true;
+    return new GameSprite(image);
+}
+
+}  // namespace
+
+ScreenLoading::~ScreenLoading() {
+    delete door;
+    delete logo;
+}
 
 void ScreenLoading::StartScreen() {
     countdown = 60;
@@ -12,6 +29,13 @@ void ScreenLoading::StartScreen() {
     soundManager = GAME_CONTEXT->soundManager;
     imageManager->LoadALLResource();
     soundManager->LoadALLResource();
+    door = OwnedSprite(imageManager->LoadImage("game_images/door_bg"));
+    if (door) {
+        door->width = WORLD_WIDTH;
+        door->height = WORLD_HEIGHT;
+    }
+    logo = OwnedSprite(imageManager->LoadImage("game_images/logo"));
+    if (logo && logo->baseWidth > 0) logo->SetScale(30 / logo->baseWidth);
 }
 
 void ScreenLoading::Update() {
@@ -19,4 +43,7 @@ void ScreenLoading::Update() {
     if (countdown < 0 && delegate) delegate->ChangeScreen(SCREEN_MAIN, nullptr);
 }
 
-void ScreenLoading::Draw(GameGraphic* graphic) {}
+void ScreenLoading::Draw(GameGraphic* graphic) {
+    if (door) door->Draw(graphic);
+    if (logo) logo->Draw(graphic);
+}

@@ -11,7 +11,7 @@ TEST(HostOptions, ParsesEveryOption) {
     HostOptions o;
     std::string err;
     ASSERT_TRUE(ParseHostOptions({"--width", "800", "--height", "480", "--fullscreen", "--headless", "--frames", "130",
-                                  "--data", "/d", "--home", "/h", "--seed", "-7", "--unpaced"},
+                                  "--data", "/d", "--home", "/h", "--seed", "-7", "--unpaced", "--screenshot", "s.png"},
                                  o, err))
         << err;
     EXPECT_EQ(o.width, 800);
@@ -24,6 +24,7 @@ TEST(HostOptions, ParsesEveryOption) {
     EXPECT_TRUE(o.hasSeed);
     EXPECT_EQ(o.seed, -7);
     EXPECT_FALSE(o.paced);
+    EXPECT_EQ(o.screenshot, "s.png");
 }
 
 TEST(HostOptions, ParsesTheDesktopBridgeOptions) {
@@ -40,7 +41,8 @@ TEST(HostOptions, ParsesTheDesktopBridgeOptions) {
 TEST(HostOptions, RefusesBadInput) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "nine"}, {"--frames", "0"}, {"--frames", "12x"}, {"--width", "10"},
-        {"--frames", "99999999999999999999"}, {"--seed", ""}, {"--colour"}, {"frames"}};
+        {"--frames", "99999999999999999999"}, {"--seed", ""}, {"--colour"}, {"frames"},
+        {"--screenshot", "s.png"}, {"--frames", "3", "--screenshot"}, {"--frames", "3", "--screenshot", ""}};
     for (const auto& args : bad) {
         HostOptions o;
         std::string err;

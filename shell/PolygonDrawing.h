@@ -1,0 +1,83 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <box2d/b2_math.h>
+
+#include "platform/DrawCommand.h"
+#include "platform/NodeTransform.h"
+
+class GameCamera;
+class GameImage;
+
+namespace platform {
+class ShaderProgram;
+}
+
+// Mirroring of what is drawn.
+enum FlipEnum {
+    FLIP_NONE = 0,
+    FLIP_X = 1,  // left-right
+    FLIP_Y = 2,  // top-bottom
+    FLIP_XY = 3,
+};
+
+// One slot of the command pool: a quad or convex polygon of up to 8 vertices in the
+// node's local pixel space, with its texture, program and model-view transform.
+struct DrawingCommand {
+    static constexpr int kMaxVertices = platform::DrawCommand::kMaxVertices;
+    platform::DrawCommand command;  // vertices, texCoords, colors, transform, texture, program
+    unsigned texture = 0;           // the texture's name
+    int vertexCount = 0;
+};
+
+// Turns quads and polygons in world units into render commands, one per call, appended
+// to the renderer in call order. One reused node placement serves every quad; commands
+// come from a pool that grows to the largest frame and is rewound every frame, so drawing
+// allocates nothing once the pool has grown. Embedded in GameGraphic. Main thread only.
+class PolygonDrawing {
+public:
+    PolygonDrawing();
+    PolygonDrawing(const PolygonDrawing&) = delete;
+    PolygonDrawing& operator=(const PolygonDrawing&) = delete;
+    ~PolygonDrawing();
+
+    void SetCamera(GameCamera* cam) { camera = cam; }
+    // The current colour, straight alpha; stored premultiplied.
+    void SetColor(float r, float g, float b, float a);
+    // Following commands use this program; null returns to the default program.
+    void ApplyEffect(platform::ShaderProgram* program);
+    void ResetDrawingID() { commandIndex = -1; }
+
+    // Whether an object of that size at pos (anchor as a fraction of the size) reaches
+    // into the camera's view: its 1.4 x half-size square must overlap the view strictly.
+    bool IsDrawable(b2Vec2 pos, b2Vec2 anchor, float width, float height) const;
+
+    void Draw(GameImage* image, b2Vec2 pos, float width, float height, float angle, b2Vec2 anchor, float depth,
+              FlipEnum flip);
+    void DrawTile(GameImage* image, b2Vec2 pos, float angle, float width, float height, float tileWidth,
+                  float tileHeight, float depth, FlipEnum flip);
+    // A convex polygon of 3 to 8 points (relative to pos, world units) filled with the
+    // image spread over the width x height box around pos; more than 8 points are cut to
+    // the first 8, fewer than 3 draw nothing.
+    void DrawPolygon(GameImage* image, const std::vector<b2Vec2>& points, b2Vec2 pos, float width, float height,
+                     float angle, b2Vec2 anchor, float depth);
+
+    // The commands used this frame: indices 0 .. commandIndex.
+    int UsedCommands() const { return commandIndex + 1; }
+
+    GameCamera* camera = nullptr;
+    std::vector<std::unique_ptr<DrawingCommand>> commands;
+    platform::ShaderProgram* defaultProgram = nullptr;  // null: the renderer's own default
+    platform::ShaderProgram* currentProgram = nullptr;
+    int commandIndex = -1;
+    float drawColor[4] = {1, 1, 1, 1};
+
+private:
+    DrawingCommand* GetDrawingCommand();
+    // Places the node and queues the command.
+    void Visit(DrawingCommand* cmd, GameImage* image, b2Vec2 pos, float width, float height, float angle,
+               b2Vec2 anchor);
+
+    platform::NodeTransform node_;
+};
