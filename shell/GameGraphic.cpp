@@ -6,9 +6,13 @@
 void GameGraphic::InitGameGraphic(GameCamera* cam) {
     camera = cam;
     polygonDrawing.SetCamera(cam);
+    textDrawing.camera = cam;
 }
 
-void GameGraphic::ResetDrawingID() { polygonDrawing.ResetDrawingID(); }
+void GameGraphic::ResetDrawingID() {
+    polygonDrawing.ResetDrawingID();
+    textDrawing.ResetDrawingID();
+}
 
 void GameGraphic::BeginDraw() { SetColor(1, 1, 1, 1); }
 
@@ -64,4 +68,69 @@ void GameGraphic::PopTargetDraw() {
 void GameGraphic::SetDrawEffect(GameEffect* effect) {
     drawEffect = effect;
     polygonDrawing.ApplyEffect(effect ? effect->GetProgram() : nullptr);
+}
+
+void GameGraphic::SetFont(const char* name, float size) {
+    textDrawing.SetFont(name);
+    textDrawing.SetFontSize(size);
+}
+
+void GameGraphic::DrawString(const char* text, b2Vec2 pos, float angle, TEXT_HALIGNMENT h, TEXT_VALIGNMENT v) {
+    textDrawing.SetDrawColor(color);
+    textDrawing.DrawString(text, pos, angle, h, v);
+}
+
+namespace {
+// The current font's settings, put back exactly after a call that changes them.
+struct SavedFont {
+    explicit SavedFont(TextDrawing& text) : font(text.currentFont) {
+        if (!font) return;
+        baseSize = font->baseSize;
+        labelScale = font->labelScale;
+        bold = font->bold;
+        outline = font->outline;
+    }
+    void Restore() const {
+        if (!font) return;
+        font->baseSize = baseSize;
+        font->labelScale = labelScale;
+        font->bold = bold;
+        font->outline = outline;
+    }
+    TextFont* font;
+    float baseSize = 0, labelScale = 1;
+    bool bold = false, outline = false;
+};
+}  // namespace
+
+void GameGraphic::DrawString(const char* text, b2Vec2 pos, float angle, TEXT_HALIGNMENT h, TEXT_VALIGNMENT v,
+                             bool bold, bool outline, bool plainSize) {
+    SavedFont saved(textDrawing);
+    textDrawing.SetFontBold(bold);
+    textDrawing.SetFontOutline(outline);
+    if (plainSize && textDrawing.GetFontSizeBase() > 0) textDrawing.SetFontSizeBase(textDrawing.GetFontSize());
+    DrawString(text, pos, angle, h, v);
+    saved.Restore();
+}
+
+void GameGraphic::DrawString(const char* text, b2Vec2 pos, float angle, TEXT_HALIGNMENT h, TEXT_VALIGNMENT v,
+                             float baseSize, bool bold, bool outline) {
+    if (!(textDrawing.GetFontSizeBase() > 0)) {
+        DrawString(text, pos, angle, h, v, bold, outline, false);
+        return;
+    }
+    SavedFont saved(textDrawing);
+    textDrawing.SetFontSizeBase(baseSize);
+    textDrawing.SetFontBold(bold);
+    textDrawing.SetFontOutline(outline);
+    DrawString(text, pos, angle, h, v);
+    saved.Restore();
+}
+
+float GameGraphic::GetLatestTextWidth() const {
+    return textDrawing.currentFont ? textDrawing.currentFont->latestTextWidth : 0.0f;
+}
+
+float GameGraphic::GetLatestTextHeight() const {
+    return textDrawing.currentFont ? textDrawing.currentFont->latestTextHeight : 0.0f;
 }

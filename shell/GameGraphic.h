@@ -5,6 +5,7 @@
 
 #include "shell/GameColor.h"
 #include "shell/PolygonDrawing.h"
+#include "shell/TextDrawing.h"
 
 class GameCamera;
 class GameCustomImage;
@@ -48,8 +49,25 @@ public:
     // Following quads and polygons use the effect's program; null returns to the default.
     void SetDrawEffect(GameEffect* effect);
 
+    // Text in the current colour: the font of "GameData/Font/" + name at size world units.
+    void SetFont(const char* name, float size);
+    void DrawString(const char* text, b2Vec2 pos, float angle, TEXT_HALIGNMENT h, TEXT_VALIGNMENT v);
+    // With these bold and outline flags for this call; plainSize renders the label at its
+    // real size (base size = size) when the base size is above 0. The font's own settings
+    // are restored afterwards.
+    void DrawString(const char* text, b2Vec2 pos, float angle, TEXT_HALIGNMENT h, TEXT_VALIGNMENT v, bool bold,
+                    bool outline, bool plainSize);
+    // With this base size (world units), bold and outline for this call, when the base size
+    // is above 0; otherwise as the overload above without plainSize.
+    void DrawString(const char* text, b2Vec2 pos, float angle, TEXT_HALIGNMENT h, TEXT_VALIGNMENT v, float baseSize,
+                    bool bold, bool outline);
+    // The size of the last text drawn with the current font, in world units.
+    float GetLatestTextWidth() const;
+    float GetLatestTextHeight() const;
+
     GameCamera* camera = nullptr;
     PolygonDrawing polygonDrawing;
+    TextDrawing textDrawing;
     GameColor color;
     std::vector<GameColor> colorStack;
     std::vector<GameCustomImage*> targetStack;
