@@ -12,6 +12,7 @@
 #include "shell/EntryGameScene.h"
 #include "shell/GameContext.h"
 #include "shell/GameController.h"
+#include "shell/GameImageManager.h"
 
 namespace {
 
@@ -77,9 +78,10 @@ int RunGame(const HostOptions& o, std::string& summary, std::string& error) {
             for (platform::Layer* l : scene->Children())
                 if (auto* root = dynamic_cast<EntryGameScene*>(l)) screen = root->controller->CurrentScreenId();
         }
-        char line[160];
-        std::snprintf(line, sizeof line, "frames=%d screen=%d frameFactor=%.3f", host.FramesRun(), screen,
-                      GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f);
+        int fallbacks = GAME_CONTEXT && GAME_CONTEXT->imageManager ? GAME_CONTEXT->imageManager->FallbackCount() : 0;
+        char line[200];
+        std::snprintf(line, sizeof line, "frames=%d screen=%d frameFactor=%.3f imageFallbacks=%d", host.FramesRun(), screen,
+                      GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f, fallbacks);
         summary = line;
     }
     if (!o.screenshot.empty() && !host.CaptureWritten()) {

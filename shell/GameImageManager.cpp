@@ -45,6 +45,7 @@ GameImage* GameImageManager::LoadImage(const std::string& name) {
 GameImage* GameImageManager::GetImageByName(const std::string& name) const {
     for (GameImage* i : images)
         if (i->name == name) return i;
+    ++fallbacks_;
     return images.empty() ? nullptr : images.front();
 }
 

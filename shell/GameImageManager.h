@@ -26,8 +26,11 @@ public:
     // file is missing or is not a readable PNG.
     GameImage* LoadImage(const std::string& name);
     // The first registered image of that name; else the first registered image; null only
-    // when none is registered.
+    // when none is registered. A lookup that finds no image of its name is counted.
     GameImage* GetImageByName(const std::string& name) const;
+    // Lookups so far that found no image of their name (and fell back to the first image,
+    // or to null): every one is a picture the game meant to draw and could not.
+    int FallbackCount() const { return fallbacks_; }
     // Registers name + ".png" from the writable directory (a custom face), replacing a
     // registration of the same name (the old image stays alive for the sprites holding it,
     // and is kept until the manager is deleted). Nothing happens when the file is missing.
@@ -38,4 +41,5 @@ public:
 
 private:
     std::vector<GameImage*> replaced_;  // replaced by LoadExImage, still owned
+    mutable int fallbacks_ = 0;
 };

@@ -49,9 +49,13 @@ TEST_F(ImageAssets, RegistersListedImagesAndFallsBackToTheFirst) {
     EXPECT_NE(a->textureId, 0u);
     EXPECT_EQ(a->pixels, nullptr);  // pixels are not kept for listed images
     EXPECT_EQ(m.GetImageByName("c")->name, "c");
+    EXPECT_EQ(m.FallbackCount(), 0);
     EXPECT_EQ(m.GetImageByName("sub/b"), a);
     EXPECT_EQ(m.GetImageByName("broken"), a);
     EXPECT_EQ(m.GetImageByName("A"), a);  // case-sensitive
+    EXPECT_EQ(m.FallbackCount(), 3);  // each lookup that fell back, found ones not counted
+    m.GetImageByName("a");
+    EXPECT_EQ(m.FallbackCount(), 3);
 
     GameImage* loose = m.LoadImage("c");  // not registered: the caller owns it
     ASSERT_NE(loose, nullptr);
@@ -67,6 +71,7 @@ TEST_F(ImageAssets, WindowsLineEndsAndAMissingListRegisterNothing) {
     none.LoadALLResource();
     EXPECT_TRUE(none.names.empty());
     EXPECT_EQ(none.GetImageByName("a"), nullptr);
+    EXPECT_EQ(none.FallbackCount(), 1);
 
     List("a\r\nc\r\n");
     Picture("a", 2, 2);
