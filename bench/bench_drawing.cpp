@@ -1,7 +1,7 @@
 // A frame of N textured quads submitted through GameGraphic::Draw and run by the renderer,
 // on the recording backend and on OpenGL ES 2.0 headless (offscreen SDL, Mesa llvmpipe).
 // Reports quads per millisecond and the heap allocations per frame once the pools have
-// grown (a counting operator new below).
+// grown (counted by the replaced operator new).
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/FileUtils.h"
+#include "bench/common/AllocationCounter.h"
 #include "platform/Host.h"
 #include "platform/Image.h"
 #include "platform/Renderer.h"
@@ -22,18 +23,6 @@
 #include "shell/GameGlobals.h"
 #include "shell/GameGraphic.h"
 #include "shell/GameImage.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -96,7 +85,7 @@ void DrawFrame(benchmark::State& state, platform::Backend backend) {
     };
     for (int i = 0; i < 3; ++i) frame(0);  // let the pools grow
 
-    const long before = g_allocations.load();
+    const long before = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     float t = 0;
     for (auto _ : state) {
@@ -104,7 +93,7 @@ void DrawFrame(benchmark::State& state, platform::Backend backend) {
         t += 0.01f;
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const long allocations = g_allocations.load() - before;
+    const long allocations = AllocationCount() - before;
     // wall clock: GL work runs on llvmpipe's threads as well as this one
     state.counters["quads_per_ms"] = ms > 0 ? static_cast<double>(n) * static_cast<double>(state.iterations()) / ms : 0;
     state.counters["allocs_per_frame"] =

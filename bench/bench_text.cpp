@@ -1,8 +1,8 @@
 // Text drawn through GameGraphic::DrawString every frame, on the recording backend and on
 // OpenGL ES 2.0 headless: N labels a frame from the pools (the same texts each frame, as a
 // HUD draws them, or a changing number in each, as a score counter does). Reports labels
-// per millisecond and the heap allocations per frame once the pools have grown (a
-// counting operator new below).
+// per millisecond and the heap allocations per frame once the pools have grown (counted by the replaced
+// operator new).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,26 +11,12 @@
 #include <new>
 #include <string>
 
+#include "bench/common/AllocationCounter.h"
 #include "platform/Host.h"
 #include "platform/Renderer.h"
 #include "shell/GameCamera.h"
 #include "shell/GameGlobals.h"
 #include "shell/GameGraphic.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// GCC pairs the replaced new with free in its own way and warns wrongly.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -77,9 +63,9 @@ void DrawText(benchmark::State& state, platform::Backend backend, bool changing)
     for (int i = 0; i < 3; ++i) drawFrame();  // pools, labels and textures grow
     long allocations = 0;
     for (auto _ : state) {
-        long before = g_allocations.load();
+        long before = AllocationCount();
         drawFrame();
-        allocations += g_allocations.load() - before;
+        allocations += AllocationCount() - before;
     }
     state.counters["labels/ms"] = benchmark::Counter(static_cast<double>(n) * state.iterations() / 1000.0,
                                                      benchmark::Counter::kIsRate);

@@ -58,6 +58,8 @@ bool Host::Launch(ApplicationDelegate* delegate) {
         PinGraphicsDrivers();
         if (config_.backend == Backend::Headless) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            // Silent unless the environment names a driver; spares the sound-card probe's noise.
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         } else {
             const char* drv = std::getenv("SDL_VIDEODRIVER");
             if ((!drv || !*drv) && !HasDisplay()) {

@@ -24,6 +24,9 @@ TEST(FileUtils, AtomicWriteReplacesAndReadsBack) {
     EXPECT_EQ(back, std::string("second\0binary", 13));
     EXPECT_TRUE(FileUtils::FileExists(path));
     EXPECT_FALSE(FileUtils::FileExists(dir));  // a directory is not a file
+    std::string fifo = dir + "/pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(FileUtils::ReadFile(fifo, back));  // refused at once, no writer needed
     EXPECT_FALSE(FileUtils::ReadFile(dir, back));
     EXPECT_FALSE(FileUtils::ReadFile(path, back, 3));  // over the limit
     EXPECT_TRUE(back.empty());
