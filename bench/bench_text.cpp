@@ -1,8 +1,8 @@
 // Text drawn through GameGraphic::DrawString every frame, on the recording backend and on
 // OpenGL ES 2.0 headless: N labels a frame from the pools (the same texts each frame, as a
 // HUD draws them, or a changing number in each, as a score counter does). Reports labels
-// per millisecond and the heap allocations per frame once the pools have grown (counted by the replaced
-// operator new).
+// per millisecond and the heap allocations per frame once the pools have grown (counted
+// by the replaced operator new).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
