@@ -16,6 +16,7 @@
 
 #include "platform/FileUtils.h"
 #include "bench/common/AllocationCounter.h"
+#include "bench/common/BenchHost.h"
 #include "platform/Host.h"
 #include "platform/Image.h"
 #include "platform/Renderer.h"
@@ -26,27 +27,14 @@
 
 namespace {
 
-class ViewApp : public platform::ApplicationDelegate {
-public:
-    bool ApplicationDidFinishLaunching() override { return platform::Host::Current()->CreateRenderView("bench"); }
-    void ApplicationDidEnterBackground() override {}
-    void ApplicationWillEnterForeground() override {}
-};
-
 void DrawFrame(benchmark::State& state, platform::Backend backend) {
     const int n = static_cast<int>(state.range(0));
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ViewApp app;
-    platform::HostConfig config;
-    config.backend = backend;
-    config.width = 1280;
-    config.height = 720;
-    config.paced = false;
-    platform::Host host(config);
-    if (!host.Launch(&app)) {
-        state.SkipWithError(host.LastError().c_str());
+    BenchHost bench(backend);
+    if (!bench.Started()) {
+        state.SkipWithError(bench.Error().c_str());
         return;
     }
+    platform::Host& host = bench.Host();
     InitEnvironmentVariable(1280, 720, 240);
     GameCamera camera;
     camera.InitGameCamera(1280, 720, nullptr);

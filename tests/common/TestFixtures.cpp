@@ -72,3 +72,12 @@ bool WriteTestWav(const std::string& path, int milliseconds) {
     f.write(reinterpret_cast<const char*>(pcm.data()), static_cast<std::streamsize>(bytes));
     return static_cast<bool>(f);
 }
+
+std::string FontAssetRoot(const std::string& name) {
+    std::string root = FreshTestDir(name);
+    std::error_code ec;
+    std::filesystem::create_directories(root + "/GameData/Font", ec);
+    std::filesystem::copy_file("/usr/share/fonts/truetype/cabinsketch/CabinSketch-Bold.ttf",
+                               root + "/GameData/Font/Chalkduster.ttf", ec);
+    return root;
+}

@@ -30,5 +30,8 @@ private:
 // A fresh, empty directory under the build tree for one test.
 std::string FreshTestDir(const std::string& name);
 
+// A fresh asset root holding only "GameData/Font/Chalkduster.ttf" (a copy of Cabin Sketch Bold).
+std::string FontAssetRoot(const std::string& name);
+
 // Writes a 16-bit mono 22050 Hz WAV of the given length (a quiet tone); creates the folders.
 bool WriteTestWav(const std::string& path, int milliseconds);

@@ -20,10 +20,7 @@ class GraphicText : public ::testing::Test {
 protected:
     void SetUp() override {
         oldRoot = platform::FileUtils::AssetRoot();
-        std::string root = FreshTestDir("graphic-text");
-        std::filesystem::create_directories(root + "/GameData/Font");
-        std::filesystem::copy_file("/usr/share/fonts/truetype/cabinsketch/CabinSketch-Bold.ttf",
-                                   root + "/GameData/Font/Chalkduster.ttf");
+        std::string root = FontAssetRoot("graphic-text");
         platform::FileUtils::SetAssetRoot(root);
         platform::Renderer::MakeCurrent(&renderer);
         camera.InitGameCamera(1280, 720, nullptr);

@@ -22,10 +22,7 @@ class TextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         oldRoot = platform::FileUtils::AssetRoot();
-        root = FreshTestDir("text");
-        std::filesystem::create_directories(root + "/GameData/Font");
-        std::filesystem::copy_file("/usr/share/fonts/truetype/cabinsketch/CabinSketch-Bold.ttf",
-                                   root + "/GameData/Font/Chalkduster.ttf");
+        root = FontAssetRoot("text");
         platform::FileUtils::SetAssetRoot(root);
         platform::Renderer::MakeCurrent(&renderer);
         camera.InitGameCamera(1280, 720, nullptr);
