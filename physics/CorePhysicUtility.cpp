@@ -294,13 +294,21 @@ void CorePhysicUtility::ApplyForceWithAccelerate(b2Body* body, b2Vec2 accelerati
 
 std::vector<b2Vec2> CorePhysicUtility::FindFixturePath(b2Fixture* fixture) {
     std::vector<b2Vec2> path;
-    if (!fixture || fixture->GetType() != b2Shape::e_edge) return path;
-    std::vector<b2EdgeShape*> edges;
+    FindFixturePath(fixture, path);
+    return path;
+}
+
+void CorePhysicUtility::FindFixturePath(b2Fixture* fixture, std::vector<b2Vec2>& path) {
+    path.clear();
+    if (!fixture || fixture->GetType() != b2Shape::e_edge) return;
+    // Room for the edges of one body, kept between calls (main thread only).
+    static std::vector<const b2EdgeShape*> edges;
+    edges.clear();
     int k = -1;
     for (b2Fixture* f = fixture->GetBody()->GetFixtureList(); f; f = f->GetNext()) {
         if (f->GetType() != b2Shape::e_edge) continue;
         if (f == fixture) k = static_cast<int>(edges.size());
-        edges.push_back(static_cast<b2EdgeShape*>(f->GetShape()));
+        edges.push_back(static_cast<const b2EdgeShape*>(f->GetShape()));
     }
     std::reverse(edges.begin(), edges.end());  // fixture lists are newest first
     const int count = static_cast<int>(edges.size());
@@ -311,7 +319,6 @@ std::vector<b2Vec2> CorePhysicUtility::FindFixturePath(b2Fixture* fixture) {
     while (last < count - 1 && GameUtility::Equal(edges[last]->m_vertex2, edges[last + 1]->m_vertex1)) ++last;
     for (int i = first; i <= last; ++i) path.push_back(edges[i]->m_vertex1);
     path.push_back(edges[last]->m_vertex2);
-    return path;
 }
 
 void CorePhysicUtility::ArrangeCouterClockwise(std::vector<b2Vec2>& vertices) {

@@ -76,6 +76,9 @@ public:
     // The polyline (body frame) of the connected run of edges around an edge fixture;
     // empty for any other shape.
     static std::vector<b2Vec2> FindFixturePath(b2Fixture* fixture);
+    // The same into path, reusing its room: no allocation once it has grown (contact
+    // callbacks run every step).
+    static void FindFixturePath(b2Fixture* fixture, std::vector<b2Vec2>& path);
     // Reorders the vertices counter-clockwise from the leftmost one; fewer than 3 are left
     // as they are.
     static void ArrangeCouterClockwise(std::vector<b2Vec2>& vertices);
