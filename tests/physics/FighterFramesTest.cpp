@@ -1,0 +1,99 @@
+// Strips of frames of a standing, walking, striking and falling fighter, drawn as plain
+// lines from the body positions into PNGs under the build tree (tests/frames/), so that
+// people can look at the motion.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/physics/FighterTestUtil.h"
+
+namespace {
+
+const std::string kFrames = std::string(TAMVIK_BINARY_DIR) + "/tests/frames/";
+constexpr int kSide = 240;
+
+// Records every `every` ticks for `ticks` ticks, the camera following the first fighter.
+std::string Film(Arena& arena, const std::string& name, int ticks, int every, float ahead,
+                 const std::function<void(int)>& direct = nullptr) {
+    FrameStrip strip;
+    for (int t = 0; t < ticks; ++t) {
+        if (direct) direct(t);
+        if (t % every == 0) {
+            FrameSketch frame(kSide, kSide, b2Vec2(arena.bones[0]->GetPosition().x + ahead, 6), 14);
+            frame.Ground(arena.world.world);
+            uint32_t colours[] = {0x101010, 0x902020};
+            for (size_t i = 0; i < arena.bones.size(); ++i) frame.Fighter(arena.bones[i].get(), colours[i % 2]);
+            strip.Add(frame);
+        }
+        arena.Tick();
+    }
+    const std::string path = kFrames + name + ".png";
+    EXPECT_TRUE(strip.Write(path)) << path;
+    return path;
+}
+
+// Every frame of the strip shows a drawing.
+void ExpectDrawnFrames(const std::string& path, int frames) {
+    platform::Image image;
+    ASSERT_TRUE(image.LoadPNG(path)) << path;
+    ASSERT_EQ(image.Width(), kSide * frames);
+    ASSERT_EQ(image.Height(), kSide);
+    for (int f = 0; f < frames; ++f) {
+        int dark = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = f * kSide; x < (f + 1) * kSide; ++x) {
+                const uint8_t* p = image.Data() + (size_t(y) * image.Width() + x) * image.Channels();
+                if (p[0] < 128 && p[1] < 128) ++dark;
+            }
+        EXPECT_GT(dark, 200) << path << " frame " << f;
+    }
+}
+
+TEST(FighterFrames, StandingWalkingStrikingFalling) {
+    {
+        srand48(1);
+        Arena arena;
+        arena.Floor();
+        arena.AddFighter(0);
+        ExpectDrawnFrames(Film(arena, "fighter_standing", 600, 60, 0), 10);
+    }
+    {
+        srand48(2);
+        Arena arena;
+        arena.Floor();
+        RDBone* bone = arena.AddFighter(0);
+        arena.Tick(60);
+        bone->Move(200);
+        ExpectDrawnFrames(Film(arena, "fighter_walking", 36, 3, 0), 12);
+    }
+    struct Strike {
+        const char* name;
+        AttackTypeEnum type;
+        BodyTypeEnum aim;
+    };
+    for (Strike s : {Strike{"fighter_punch", ATTACK_RIGHT_HAND, BODY_CHEST},
+                     Strike{"fighter_kick", ATTACK_RIGHT_FOOT, BODY_CHEST},
+                     Strike{"fighter_head_butt", ATTACK_HEAD, BODY_HEAD}}) {
+        srand48(3);
+        Arena arena;
+        arena.Floor();
+        RDBone* striker = arena.AddFighter(0);
+        RDBone* victim = arena.AddFighter(8);
+        arena.Tick(60);
+        ASSERT_TRUE(striker->Attack(s.type, victim->GetBodyPartPosition(s.aim), 1));
+        ExpectDrawnFrames(Film(arena, s.name, 30, 3, 4), 10);
+        EXPECT_FALSE(arena.FighterOf(victim)->hits.empty()) << s.name;
+    }
+    {
+        srand48(4);
+        Arena arena;
+        arena.Floor();
+        RDBone* bone = arena.AddFighter(0);
+        arena.Tick(60);
+        bone->ApplyLinearImpulse(b2Vec2(120, 60), bone->GetBodyPartPosition(BODY_CHEST));
+        bone->BeAttacked(bone->GetBody(BODY_CHEST), 10, 60, b2Vec2(1, 0), HIT_STRONG, nullptr);
+        ExpectDrawnFrames(Film(arena, "fighter_falling", 240, 20, 0), 12);
+    }
+}
+
+}  // namespace
