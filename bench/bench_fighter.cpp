@@ -1,7 +1,8 @@
 // Cost of the fighter's body per tick: 1, 4, 16 and 64 fighters of scale 2 standing or
 // walking back and forth on flat ground. BM_FighterUpdate times RDBone::Update (stand and
 // walk, balance, muscles, attack tick, hit queue) of all fighters; BM_FighterWorldStep
-// times the Box2D step of the same world. Both report microseconds per fighter per tick.
+// times the Box2D step of the same world. Both report microseconds per fighter per tick
+// and the heap allocations per tick.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/common/AllocationCounter.h"
 #include "physics/CorePhysicUtility.h"
 #include "physics/PhysicWorld.h"
 #include "physics/RDBone.h"
@@ -67,6 +69,7 @@ void RunCrowd(benchmark::State& state, bool timeUpdates) {
     const int count = static_cast<int>(state.range(0));
     Crowd crowd(count, state.range(1) != 0);
     double total = 0;
+    const long before = AllocationCount();
     for (auto _ : state) {
         double step = 0, update = 0;
         crowd.Tick(&step, &update);
@@ -76,6 +79,9 @@ void RunCrowd(benchmark::State& state, bool timeUpdates) {
     }
     state.counters["us_per_fighter"] =
         benchmark::Counter(total * 1e6 / count, benchmark::Counter::kAvgIterations);
+    // Heap allocations of the whole tick (Box2D's own allocator is not counted).
+    state.counters["allocs_per_tick"] =
+        benchmark::Counter(static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_FighterUpdate(benchmark::State& state) { RunCrowd(state, true); }
