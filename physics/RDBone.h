@@ -409,4 +409,5 @@ private:
     std::vector<StructContactData> contactScratch;  // the strike contacts of one tick
     std::vector<HittedInfo> applyingHits;         // the queue while it is applied
     std::vector<b2Vec2> pathScratch;              // an edge path of the platform rule
+    std::vector<RDBone*> otherBones;              // the other fighters, asked during a strike
 };

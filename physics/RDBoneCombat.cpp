@@ -355,7 +355,8 @@ bool RDBone::StillHaveOtherTarget() {
     const b2Vec2 half(0.5f * (attackEnd - P).Length(), handBoxHalfSize);
     const b2Vec2 circle(handBoxHalfSize, handBoxHalfSize);
     const float angle = std::atan2(attackDirection.y, attackDirection.x);
-    for (RDBone* other : delegate->FindOtherRagdollBone()) {
+    delegate->FillOtherRagdollBones(otherBones);
+    for (RDBone* other : otherBones) {
         if (!other || other == this || !other->IsEnable()) continue;
         if (std::find(victims.begin(), victims.end(), other) != victims.end()) continue;
         for (int t = BODY_HEAD; t <= BODY_RIGHT_KNEE; ++t) {

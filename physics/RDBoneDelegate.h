@@ -18,6 +18,8 @@ public:
     virtual void BeAttacked(b2Body* body, float damage, const b2Vec2& direction, HitType type, void* source) {}
     // The bodies of the other active fighters, in world order; a new list.
     virtual std::vector<RDBone*> FindOtherRagdollBone() { return {}; }
+    // The same into the caller's list (cleared first), without allocating once it has grown.
+    virtual void FillOtherRagdollBones(std::vector<RDBone*>& out) { out = FindOtherRagdollBone(); }
 
 protected:
     ~RDBoneDelegate() = default;

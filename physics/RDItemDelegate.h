@@ -8,6 +8,8 @@ class RDItemDelegate {
 public:
     // The world's active fighters; the list is new, the fighters stay the world's.
     virtual std::vector<Ragdoll*> GetRagdollList() { return {}; }
+    // The same into the caller's list (cleared first), without allocating once it has grown.
+    virtual void FillRagdollList(std::vector<Ragdoll*>& out) { out = GetRagdollList(); }
 
 protected:
     ~RDItemDelegate() = default;

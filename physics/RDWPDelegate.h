@@ -7,6 +7,8 @@ class Ragdoll;
 class RDWPDelegate {
 public:
     virtual std::vector<Ragdoll*> GetRagdollList() { return {}; }  // the active fighters
+    // The same into the caller's list (cleared first), without allocating once it has grown.
+    virtual void FillRagdollList(std::vector<Ragdoll*>& out) { out = GetRagdollList(); }
 
 protected:
     ~RDWPDelegate() = default;

@@ -27,6 +27,10 @@ public:
     virtual bool CanTakeItem(RDItem* item, const b2Vec2& a, const b2Vec2& b) { return false; }
     virtual void TakeItemOutWorld(RDItem* item) {}   // the fighter takes over the item
     virtual void ReturnItemToWorld(RDItem* item) {}  // the world takes over the item
+    // GetRagdollList and GetTargetRagdolls into the caller's list (cleared first), which
+    // keeps its capacity: the allocation-free forms for per-frame use.
+    virtual void FillRagdollList(std::vector<Ragdoll*>& out) { out = GetRagdollList(); }
+    virtual void FillTargetRagdolls(Ragdoll* asker, std::vector<Ragdoll*>& out) { out = GetTargetRagdolls(asker); }
 
 protected:
     ~RagdollDelegate() = default;

@@ -15,7 +15,7 @@ public:
     GameSoundManager() = default;
     GameSoundManager(const GameSoundManager&) = delete;
     GameSoundManager& operator=(const GameSoundManager&) = delete;
-    ~GameSoundManager();
+    virtual ~GameSoundManager();
 
     // Reads "GameData/Sound/sound_data.dat", "loopsound_data.dat" and "music_data.dat".
     void InitGameSoundManager();
@@ -30,8 +30,8 @@ public:
     void LoadMusic(const std::string& name);
 
     // The new id; INVALID_ID (not kept) when the file is missing. Effects play even while
-    // switched off, at volume 0.
-    int PlaySound(const char* name);
+    // switched off, at volume 0. Virtual so that tests can listen instead.
+    virtual int PlaySound(const char* name);
     int PlayMusic(const char* name);
     // INVALID_ID stops every track; another id stops that track if it is in the list.
     void StopMusic(int id);

@@ -1,0 +1,158 @@
+#pragma once
+// Controls, skills, plugins, items and world plugins that write what happens to them into
+// a shared log, for tests of the fighter and the ragdoll world.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include <box2d/b2_math.h>
+
+#include "physics/RDBone.h"
+#include "physics/RDControl.h"
+#include "physics/RDItem.h"
+#include "physics/RDPlugin.h"
+#include "physics/RDSkill.h"
+#include "physics/RDWorldPlugin.h"
+#include "physics/Ragdoll.h"
+#include "tests/physics/RagdollTestUtil.h"
+
+inline void Note(EventLog* log, const std::string& s) {
+    if (log) log->push_back(s);
+}
+
+class LogControl : public RDControl {
+public:
+    explicit LogControl(EventLog* log, std::string name = "control") : log(log), name(std::move(name)) {}
+    ~LogControl() override { Note(log, name + " deleted"); }
+    void GoodbyeRagdoll(Ragdoll*) override { Note(log, name + " goodbye"); }
+    void Reset() override {
+        ++resets;
+        Note(log, name + " reset");
+    }
+    void RagdollBeHitted() override { Note(log, name + " hit"); }
+    void Update(GameContext*) override { Note(log, name + " update"); }
+    void Draw(GameGraphic*) override { Note(log, name + " draw"); }
+    EventLog* log;
+    std::string name;
+    int resets = 0;
+};
+
+class LogSkill : public RDSkill {
+public:
+    explicit LogSkill(EventLog* log, SkillTypeEnum t = SKILL_KI) : log(log) { type = t; }
+    ~LogSkill() override { Note(log, "skill deleted"); }
+    bool IsShotSkill() override { return shot; }
+    void SetGameSoundText(SoundText* s) override { sink = s; }
+    bool IsActive() override { return active; }
+    void StartSkill() override {
+        active = latches;
+        Note(log, "skill start");
+    }
+    void StopSkill() override {
+        active = false;
+        Note(log, "skill stop");
+    }
+    void Update(GameContext*) override { Note(log, "skill update"); }
+    void Draw(GameGraphic*) override { Note(log, "skill draw"); }
+    EventLog* log;
+    bool active = false;
+    bool shot = false;
+    bool latches = true;  // false: never reports itself active, so every start call starts it
+    SoundText* sink = nullptr;
+};
+
+class LogPlugin : public RDPlugin {
+public:
+    LogPlugin(EventLog* log, std::string name, RDPluginTypeEnum t = RD_PLUGIN_MELEE) : log(log), name(std::move(name)) {
+        type = t;
+    }
+    ~LogPlugin() override { Note(log, name + " deleted"); }
+    void SetGameSoundText(SoundText* s) override { sink = s; }
+    void Update(GameContext*) override { Note(log, name + " update"); }
+    void Draw(GameGraphic*) override { Note(log, name + " draw"); }
+    EventLog* log;
+    std::string name;
+    SoundText* sink = nullptr;
+};
+
+// An item lying at a point, touching boxes within its half-size.
+class LogItem : public RDItem {
+public:
+    LogItem(EventLog* log, std::string name, b2Vec2 at = b2Vec2(0, 0), RDItemTypeEnum t = RD_ITEM_SWORD)
+        : log(log), name(std::move(name)), at(at) {
+        type = t;
+    }
+    ~LogItem() override { Note(log, name + " deleted"); }
+    void GoodbyeRagdoll(Ragdoll* r) override {
+        RDItem::GoodbyeRagdoll(r);
+        Note(log, name + " goodbye");
+    }
+    bool IsThrowItem() override { return thrown; }
+    bool IsStabItem() override { return stab; }
+    void SetOwner(Ragdoll* r) override {
+        owner = r;
+        Note(log, name + " owner");
+    }
+    b2Vec2 GetPosition() override { return owner && owner->GetBone() ? owner->GetBone()->GetPosition() : at; }
+    bool QueryAABB(const b2Vec2& c, const b2Vec2& h) override {
+        return std::fabs(c.x - at.x) <= h.x + size && std::fabs(c.y - at.y) <= h.y + size;
+    }
+    void Update(GameContext*) override {
+        ++updates;
+        Note(log, name + " update");
+        if (dieInUpdate) alive = false;
+        if (onUpdate) onUpdate();
+    }
+    void Draw(GameGraphic*) override { Note(log, name + " draw"); }
+    EventLog* log;
+    std::string name;
+    b2Vec2 at;
+    float size = 0.5f;
+    bool thrown = false;
+    bool stab = false;
+    bool dieInUpdate = false;
+    int updates = 0;
+    std::function<void()> onUpdate;
+};
+
+class LogWorldPlugin : public RDWorldPlugin {
+public:
+    LogWorldPlugin(EventLog* log, std::string name) : log(log), name(std::move(name)) {}
+    ~LogWorldPlugin() override { Note(log, name + " deleted"); }
+    void RagdollBeAttacked(Ragdoll*, b2Body*, float, const b2Vec2&, HitType, void*) override { Note(log, name + " hit"); }
+    void HelloRagdoll(Ragdoll*) override { Note(log, name + " hello"); }
+    void GoodbyeRagdoll(Ragdoll*) override { Note(log, name + " goodbye"); }
+    void Update(GameContext*) override { Note(log, name + " update"); }
+    void Draw(GameGraphic*) override { Note(log, name + " draw"); }
+    EventLog* log;
+    std::string name;
+};
+
+// A fighter that says when it hears a goodbye, is drawn, updated and deleted.
+class LogRagdoll : public Ragdoll {
+public:
+    LogRagdoll(GameContext* ctx, EventLog* log, std::string name) : Ragdoll(ctx), log(log), name(std::move(name)) {}
+    ~LogRagdoll() override { Note(log, name + " deleted"); }
+    void Update(GameContext* ctx) override {
+        Note(log, name + " update");
+        Ragdoll::Update(ctx);
+    }
+    void Draw(GameGraphic* g) override {
+        if (IsActive()) Note(log, name + " draw");
+        Ragdoll::Draw(g);
+    }
+    void GoodbyeRagdoll(Ragdoll* leaving) override {
+        Note(log, name + " goodbye");
+        Ragdoll::GoodbyeRagdoll(leaving);
+    }
+    EventLog* log;
+    std::string name;
+};
+
+// A body that says when it is deleted.
+class LogBone : public RDBone {
+public:
+    explicit LogBone(EventLog* log) : log(log) {}
+    ~LogBone() override { Note(log, "bone deleted"); }
+    EventLog* log;
+};
