@@ -11,11 +11,6 @@ namespace {
 
 float FrameFactor() { return GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f; }
 
-void RemoveFirst(std::vector<PhysicObserver>& list, const PhysicObserver& entry) {
-    auto it = std::find(list.begin(), list.end(), entry);
-    if (it != list.end()) list.erase(it);
-}
-
 }  // namespace
 
 PhysicWorld::PhysicWorld() { InitPhysicWorld(b2Vec2(0, -50)); }
@@ -72,20 +67,40 @@ int PhysicWorld::GetNextGroupFilter() {
     return --groupCounter;
 }
 
+void PhysicWorld::Register(ObserverIndex& index, b2Body* body, PhysicEventDelegate* observer) {
+    index[body].push_back({observer, ++observerOrder});
+}
+
+void PhysicWorld::Unregister(ObserverIndex& index, b2Body* body, PhysicEventDelegate* observer) {
+    auto found = index.find(body);
+    if (found == index.end()) return;
+    std::vector<ObserverEntry>& list = found->second;
+    auto it = std::find_if(list.begin(), list.end(), [observer](const ObserverEntry& e) { return e.observer == observer; });
+    if (it != list.end()) list.erase(it);
+}
+
+bool PhysicWorld::IsRegistered(const ObserverIndex& index, b2Body* body, PhysicEventDelegate* observer) const {
+    auto found = index.find(body);
+    if (found == index.end()) return false;
+    for (const ObserverEntry& e : found->second)
+        if (e.observer == observer) return true;
+    return false;
+}
+
 void PhysicWorld::RegisterContactListener(b2Body* body, PhysicEventDelegate* observer) {
-    contactObservers.push_back({body, observer});
+    Register(contactObservers, body, observer);
 }
 
 void PhysicWorld::UnregisterContactListener(b2Body* body, PhysicEventDelegate* observer) {
-    RemoveFirst(contactObservers, {body, observer});
+    Unregister(contactObservers, body, observer);
 }
 
 void PhysicWorld::RegisterDestructionListener(b2Body* body, PhysicEventDelegate* observer) {
-    destructionObservers.push_back({body, observer});
+    Register(destructionObservers, body, observer);
 }
 
 void PhysicWorld::UnregisterDestructionListener(b2Body* body, PhysicEventDelegate* observer) {
-    RemoveFirst(destructionObservers, {body, observer});
+    Unregister(destructionObservers, body, observer);
 }
 
 void PhysicWorld::AddBreakableJoint(b2Joint* joint) {
@@ -149,16 +164,27 @@ void PhysicWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
     if (!contact->IsTouching()) return;
     b2Body* bodyA = contact->GetFixtureA()->GetBody();
     b2Body* bodyB = contact->GetFixtureB()->GetBody();
+    // The observers of both bodies as they stood when the call began, merged back into
+    // registration order: entries added meanwhile wait for the next contact, and entries
+    // removed meanwhile are not asked.
+    contactScratch.clear();
+    static const std::vector<ObserverEntry> none;
+    auto listOf = [this](b2Body* b) -> const std::vector<ObserverEntry>& {
+        auto found = contactObservers.find(b);
+        return found == contactObservers.end() ? none : found->second;
+    };
+    const std::vector<ObserverEntry>& a = listOf(bodyA);
+    const std::vector<ObserverEntry>& b = bodyB == bodyA ? none : listOf(bodyB);
+    size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (j >= b.size() || (i < a.size() && a[i].order < b[j].order)) contactScratch.push_back({bodyA, a[i++].observer});
+        else contactScratch.push_back({bodyB, b[j++].observer});
+    }
     bool handled = false;
-    // The list as it stood when the call began: entries added meanwhile wait for the next
-    // contact; the bound check keeps removals safe.
-    const size_t count = contactObservers.size();
-    for (size_t i = 0; i < count && i < contactObservers.size(); ++i) {
-        const PhysicObserver entry = contactObservers[i];
-        b2Body* other;
-        if (entry.body == bodyA) other = bodyB;
-        else if (entry.body == bodyB) other = bodyA;
-        else continue;
+    for (size_t k = 0; k < contactScratch.size(); ++k) {
+        const PhysicObserver entry = contactScratch[k];
+        if (k > 0 && !IsRegistered(contactObservers, entry.body, entry.observer)) continue;
+        b2Body* other = entry.body == bodyA ? bodyB : bodyA;
         if (!entry.observer->PreSolveContact(entry.body, other, contact)) handled = true;
     }
     if (handled || !contact->IsEnabled()) return;
@@ -189,18 +215,13 @@ void PhysicWorld::SayGoodbye(b2Fixture* fixture) {
     b2Body* body = fixture->GetBody();
     // Last to first; each entry leaves the list before its observer hears of the body, so
     // an observer that unregisters others during the call never leaves a stale entry.
-    size_t calls = static_cast<size_t>(
-        std::count_if(destructionObservers.begin(), destructionObservers.end(),
-                      [body](const PhysicObserver& o) { return o.body == body; }));
-    while (calls-- > 0) {
-        auto it = std::find_if(destructionObservers.rbegin(), destructionObservers.rend(),
-                               [body](const PhysicObserver& o) { return o.body == body; });
-        if (it == destructionObservers.rend()) break;
-        PhysicEventDelegate* observer = it->observer;
-        destructionObservers.erase(std::next(it).base());
+    for (;;) {
+        auto found = destructionObservers.find(body);
+        if (found == destructionObservers.end() || found->second.empty()) break;
+        PhysicEventDelegate* observer = found->second.back().observer;
+        found->second.pop_back();
         observer->BodyDestruction(body);
     }
-    contactObservers.erase(std::remove_if(contactObservers.begin(), contactObservers.end(),
-                                          [body](const PhysicObserver& o) { return o.body == body; }),
-                           contactObservers.end());
+    destructionObservers.erase(body);
+    contactObservers.erase(body);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -60,6 +62,7 @@ public:
     // Observers are asked in registration order; unregistering removes the first equal
     // pair and does nothing when there is none. Box2D reports a destroyed body through its
     // fixtures, so the observers of a body without fixtures must unregister themselves.
+    // Both are indexed by body: a contact asks only the observers of its two bodies.
     void RegisterContactListener(b2Body* body, PhysicEventDelegate* observer);
     void UnregisterContactListener(b2Body* body, PhysicEventDelegate* observer);
     void RegisterDestructionListener(b2Body* body, PhysicEventDelegate* observer);
@@ -98,11 +101,25 @@ private:
     void ApplyOneWayRule(b2Contact* contact);
     void ForgetJoint(b2Joint* joint);
 
+    // One observer of a body with its place in the registration order of all observers.
+    struct ObserverEntry {
+        PhysicEventDelegate* observer;
+        std::uint64_t order;
+    };
+    using ObserverIndex = std::unordered_map<b2Body*, std::vector<ObserverEntry>>;
+    // A body's list stays (empty) when its last observer leaves, so that observers that
+    // come and go (feet on the ground) allocate nothing; it goes with the body.
+    void Register(ObserverIndex& index, b2Body* body, PhysicEventDelegate* observer);
+    void Unregister(ObserverIndex& index, b2Body* body, PhysicEventDelegate* observer);
+    bool IsRegistered(const ObserverIndex& index, b2Body* body, PhysicEventDelegate* observer) const;
+
     int groupCounter = -1;
     float breakDistance = 0.5f;
     b2Vec2 gravity = b2Vec2(0, -50);
     bool enabled = true;
     float worldSpeed = 1;
-    std::vector<PhysicObserver> contactObservers;
-    std::vector<PhysicObserver> destructionObservers;
+    std::uint64_t observerOrder = 0;
+    ObserverIndex contactObservers;
+    ObserverIndex destructionObservers;
+    std::vector<PhysicObserver> contactScratch;  // the observers of one contact, in order
 };

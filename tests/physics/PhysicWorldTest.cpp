@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "physics/PhysicConstants.h"
@@ -179,6 +181,51 @@ TEST_F(OneWay, ObserverAnsweringFalseSkipsTheRuleEvenIfAnotherSaysTrue) {
     box->SetAwake(true);                              // it had gone to sleep on the edge
     StepFrames(world, 60);
     EXPECT_LT(box->GetPosition().y, -2);  // the rule is back
+}
+
+// Observers are kept by body: a contact asks the observers of its two bodies, however many
+// others there are, in the order they registered across both bodies, and one unregistered
+// by an earlier observer of the same contact is not asked.
+TEST_F(OneWay, AContactAsksOnlyTheObserversOfItsBodiesInRegistrationOrder) {
+    struct Logging final : PhysicEventDelegate {
+        Logging(std::vector<int>* log, int id) : log(log), id(id) {}
+        bool PreSolveContact(b2Body* own, b2Body*, b2Contact*) override {
+            log->push_back(id);
+            if (drop) world->UnregisterContactListener(dropBody, drop);
+            return true;
+        }
+        std::vector<int>* log;
+        int id;
+        PhysicWorld* world = nullptr;
+        b2Body* dropBody = nullptr;
+        PhysicEventDelegate* drop = nullptr;
+    };
+    b2Body* floor = EdgeLayer(world, GEOMETRY_SOLID_EDGES, {b2Vec2(-10, 0), b2Vec2(10, 0)});
+    b2Body* box = U::CreateRectBody(world.world, 0.5f, 0.5f, b2Vec2(0, 0.49f), 0, 0);
+    std::vector<int> log;
+    std::vector<std::unique_ptr<Logging>> crowd;
+    for (int i = 0; i < 200; ++i) {  // bodies that never touch the box
+        b2Body* far = U::CreateCircleBody(world.world, 0.2f, b2Vec2(40.0f + i, 30), 0, 0);
+        B2Compat::SetType(far, b2_staticBody);
+        crowd.push_back(std::make_unique<Logging>(&log, 100 + i));
+        world.RegisterContactListener(far, crowd.back().get());
+    }
+    Logging first(&log, 1), second(&log, 2), third(&log, 3), fourth(&log, 4);
+    world.RegisterContactListener(box, &first);
+    world.RegisterContactListener(floor, &second);
+    world.RegisterContactListener(box, &third);
+    world.RegisterContactListener(floor, &fourth);
+    world.Update();
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(std::vector<int>(log.begin(), log.begin() + 4), (std::vector<int>{1, 2, 3, 4}));
+    for (int id : log) EXPECT_LT(id, 100);
+    second.world = &world;
+    second.dropBody = box;
+    second.drop = &third;
+    log.clear();
+    world.Update();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::vector<int>(log.begin(), log.begin() + 3), (std::vector<int>{1, 2, 4}));
 }
 
 TEST(PhysicWorldObservers, DestructionIsHeardOncePerObserver) {
