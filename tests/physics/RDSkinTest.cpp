@@ -234,7 +234,9 @@ TEST_F(Skin, TheDeadShowTheDeathEyesNeverGlanceAndShiverNearTheEnd) {
         }
         stage.Render();
         EXPECT_LE(largest, c.most + 1e-5f) << c.dyingTime;
-        if (c.most > 0) EXPECT_GT(largest, 0.8f * c.most) << c.dyingTime;
+        if (c.most > 0) {
+            EXPECT_GT(largest, 0.8f * c.most) << c.dyingTime;
+        }
         EXPECT_EQ(skin->shiverOffset, b2Vec2(0, 0));
     }
     GAME_CONTEXT->paused = false;
