@@ -25,6 +25,11 @@ b2Vec2 RDControlEasy::CameraPosition() const { return camera ? camera->position 
 
 float RDControlEasy::CameraZoom() const { return camera ? camera->zoom : 1.0f; }
 
+RDBone* RDControlEasy::Bone() const {
+    RDBone* bone = delegate ? delegate->GetBone() : nullptr;
+    return bone && bone->IsBuilt() ? bone : nullptr;
+}
+
 RDControlEasy::MoveCommand RDControlEasy::SwipeCommand(double a) {
     if (a > -70 && a < 20) return MOVE_RIGHT;
     if (a < -110 || a > 160) return MOVE_LEFT;
@@ -49,9 +54,8 @@ AttackTypeEnum RDControlEasy::AttackOfPart(BodyTypeEnum part) {
 // ---------------- The frame ----------------
 
 void RDControlEasy::Update(GameContext* ctx) {
-    if (!enabled || !ctx || !ctx->input || !delegate) return;
-    RDBone* bone = delegate->GetBone();
-    if (!bone || !bone->IsBuilt()) return;
+    RDBone* bone = Bone();
+    if (!enabled || !ctx || !ctx->input || !bone) return;
     ProcessFinger1(&ctx->input->fingers[0]);
     ProcessFinger2(&ctx->input->fingers[1]);
     if (skillHeld) {
@@ -114,8 +118,8 @@ void RDControlEasy::Finger1TouchDown(const b2Vec2& p) {
 }
 
 void RDControlEasy::Finger1TouchMove(const b2Vec2& p) {
-    if (!touching) return;
-    RDBone* bone = delegate->GetBone();
+    RDBone* bone = Bone();
+    if (!touching || !bone) return;
     const b2Vec2 r = p - CameraPosition();
     b2Vec2 d = r - swipeAnchor;
     const float len = d.Normalize();
@@ -150,8 +154,8 @@ void RDControlEasy::Finger1TouchMove(const b2Vec2& p) {
 
 void RDControlEasy::Finger1TouchUp(const b2Vec2& p) {
     skillHeld = false;
-    if (!touching) return;
-    RDBone* bone = delegate->GetBone();
+    RDBone* bone = Bone();
+    if (!touching || !bone) return;
     touching = false;
     skillHoldCount = 0;
     moveCommand = MOVE_NONE;
@@ -239,8 +243,8 @@ void RDControlEasy::Finger2TouchDown(const b2Vec2& p) {
     skillHeld = true;
     skillHoldCount = 0;
     moveCommand = MOVE_NONE;
-    RDBone* bone = delegate->GetBone();
-    if (bone->IsMoving()) bone->StopMoving();
+    RDBone* bone = Bone();
+    if (bone && bone->IsMoving()) bone->StopMoving();
 }
 
 void RDControlEasy::Finger2TouchUp(const b2Vec2& p) { skillHeld = false; }

@@ -59,6 +59,7 @@ public:
 
 private:
     BodyTypeEnum ChooseStrikingPart(RDBone* bone, const b2Vec2& tap);
+    RDBone* Bone() const;  // the fighter's built body, or null
     b2Vec2 CameraPosition() const;
     float CameraZoom() const;
 };
