@@ -47,7 +47,8 @@ public:
         if (!foe || bone->IsAttacking() || bone->IsHurting()) return;
         const b2Vec2 me = bone->GetPosition(), them = foe->GetPosition();
         if (std::fabs(them.x - me.x) < 6) {
-            const AttackTypeEnum limb = static_cast<AttackTypeEnum>(GameUtility::RandomInt(ATTACK_LEFT_HAND, ATTACK_RIGHT_KNEE));
+            const AttackTypeEnum limb =
+                static_cast<AttackTypeEnum>(GameUtility::RandomInt(ATTACK_LEFT_HAND, ATTACK_RIGHT_KNEE));
             delegate->AttackControl(limb, foe->GetBone()->GetBodyPartPosition(BODY_CHEST), 1, true);
         } else if (!bone->IsMoving()) {
             delegate->MovingControl(b2Vec2(them.x, me.y));
@@ -129,6 +130,12 @@ void RunFight(benchmark::State& state) {
     platform::FileUtils::SetAssetRoot(oldRoot);
 }
 
-BENCHMARK(RunFight)->Name("BM_RagdollWorldFrame")->ArgName("fighters")->Arg(2)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RunFight)
+    ->Name("BM_RagdollWorldFrame")
+    ->ArgName("fighters")
+    ->Arg(2)
+    ->Arg(8)
+    ->Arg(32)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

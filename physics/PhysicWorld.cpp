@@ -75,7 +75,8 @@ void PhysicWorld::Unregister(ObserverIndex& index, b2Body* body, PhysicEventDele
     auto found = index.find(body);
     if (found == index.end()) return;
     std::vector<ObserverEntry>& list = found->second;
-    auto it = std::find_if(list.begin(), list.end(), [observer](const ObserverEntry& e) { return e.observer == observer; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [observer](const ObserverEntry& e) { return e.observer == observer; });
     if (it != list.end()) list.erase(it);
 }
 
@@ -177,7 +178,8 @@ void PhysicWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
     const std::vector<ObserverEntry>& b = bodyB == bodyA ? none : listOf(bodyB);
     size_t i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
-        if (j >= b.size() || (i < a.size() && a[i].order < b[j].order)) contactScratch.push_back({bodyA, a[i++].observer});
+        if (j >= b.size() || (i < a.size() && a[i].order < b[j].order))
+            contactScratch.push_back({bodyA, a[i++].observer});
         else contactScratch.push_back({bodyB, b[j++].observer});
     }
     bool handled = false;

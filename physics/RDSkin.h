@@ -93,6 +93,12 @@ public:
     b2Vec2 shiverOffset{0, 0};
 
 private:
+    void DrawInnerSegment(GameGraphic* g, const b2Vec2& outer, const b2Vec2& inner, bool capOuter,
+                          void (RDClothes::*part)(GameGraphic*));
+    void DrawOuterSegment(GameGraphic* g, const b2Vec2& outer, const b2Vec2& inner,
+                          void (RDClothes::*part)(GameGraphic*), bool (RDClothes::*end)(GameGraphic*, GameSprite*),
+                          GameSprite* sprite);
+    void DrawPoint(GameGraphic* g, const b2Vec2& p);
     void ForgetForeignSnapshots();
     GameSprite* SpriteOfAttack(AttackTypeEnum type) const;
 };

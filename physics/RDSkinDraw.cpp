@@ -107,51 +107,25 @@ void RDSkin::DrawSkin(GameGraphic* g) {
     if (clothes) clothes->Update(bone, o, k);
     shiverOffset.SetZero();
 
-    auto point = [this, g](const b2Vec2& p) {
-        pointSprite->Update(p, 0);
-        pointSprite->Draw(g);
-    };
     const bool brokenLeftHand = Broken(bone, BODY_LEFT_HAND), brokenRightHand = Broken(bone, BODY_RIGHT_HAND);
     const bool brokenLeftFoot = Broken(bone, BODY_LEFT_FOOT), brokenRightFoot = Broken(bone, BODY_RIGHT_FOOT);
-
-    if (!Broken(bone, BODY_RIGHT_KNEE)) {
-        DrawLine(g, rightKnee, hip);
-        if (brokenRightFoot) point(rightKnee);
-        if (clothes) clothes->DrawRightUpLeg(g);
-    }
-    if (!Broken(bone, BODY_LEFT_KNEE)) {
-        DrawLine(g, leftKnee, hip);
-        if (brokenLeftFoot) point(leftKnee);
-        if (clothes) clothes->DrawLeftUpLeg(g);
-    }
+    // Legs behind the torso, upper arms behind the head, forearms and hands in front.
+    if (!Broken(bone, BODY_RIGHT_KNEE))
+        DrawInnerSegment(g, rightKnee, hip, brokenRightFoot, &RDClothes::DrawRightUpLeg);
+    if (!Broken(bone, BODY_LEFT_KNEE)) DrawInnerSegment(g, leftKnee, hip, brokenLeftFoot, &RDClothes::DrawLeftUpLeg);
     DrawLine(g, chest, hip);
-    point(chest);
-    point(hip);
+    DrawPoint(g, chest);
+    DrawPoint(g, hip);
     if (clothes) clothes->DrawBody(g);
-    if (!brokenRightFoot) {
-        DrawLine(g, rightFoot, rightKnee);
-        point(rightFoot);
-        point(rightKnee);
-        if (clothes) clothes->DrawRightLowLeg(g);
-        if (!clothes || !clothes->DrawRightFeet(g, rightFootSprite)) rightFootSprite->Draw(g);
-    }
-    if (!brokenLeftFoot) {
-        DrawLine(g, leftFoot, leftKnee);
-        point(leftFoot);
-        point(leftKnee);
-        if (clothes) clothes->DrawLeftLowLeg(g);
-        if (!clothes || !clothes->DrawLeftFeet(g, leftFootSprite)) leftFootSprite->Draw(g);
-    }
-    if (!Broken(bone, BODY_RIGHT_ELBOW)) {
-        DrawLine(g, rightElbow, chest);
-        if (brokenRightHand) point(rightElbow);
-        if (clothes) clothes->DrawRightUpArm(g);
-    }
-    if (!Broken(bone, BODY_LEFT_ELBOW)) {
-        DrawLine(g, leftElbow, chest);
-        if (brokenLeftHand) point(leftElbow);
-        if (clothes) clothes->DrawLeftUpArm(g);
-    }
+    if (!brokenRightFoot)
+        DrawOuterSegment(g, rightFoot, rightKnee, &RDClothes::DrawRightLowLeg, &RDClothes::DrawRightFeet,
+                         rightFootSprite);
+    if (!brokenLeftFoot)
+        DrawOuterSegment(g, leftFoot, leftKnee, &RDClothes::DrawLeftLowLeg, &RDClothes::DrawLeftFeet, leftFootSprite);
+    if (!Broken(bone, BODY_RIGHT_ELBOW))
+        DrawInnerSegment(g, rightElbow, chest, brokenRightHand, &RDClothes::DrawRightUpArm);
+    if (!Broken(bone, BODY_LEFT_ELBOW))
+        DrawInnerSegment(g, leftElbow, chest, brokenLeftHand, &RDClothes::DrawLeftUpArm);
     if (onlyFace) {
         g->SetColor(1, 1, 1, faceColor.a);
         faceSprite->Draw(g);
@@ -163,20 +137,37 @@ void RDSkin::DrawSkin(GameGraphic* g) {
         eyeSprite->Draw(g);
     }
     SetColor(g, bodyColor);
-    if (!brokenRightHand) {
-        DrawLine(g, rightHand, rightElbow);
-        point(rightElbow);
-        point(rightHand);
-        if (clothes) clothes->DrawRightLowArm(g);
-        if (!clothes || !clothes->DrawRightHand(g, rightHandSprite)) rightHandSprite->Draw(g);
-    }
-    if (!brokenLeftHand) {
-        DrawLine(g, leftHand, leftElbow);
-        point(leftElbow);
-        point(leftHand);
-        if (clothes) clothes->DrawLeftLowArm(g);
-        if (!clothes || !clothes->DrawLeftHand(g, leftHandSprite)) leftHandSprite->Draw(g);
-    }
+    if (!brokenRightHand)
+        DrawOuterSegment(g, rightHand, rightElbow, &RDClothes::DrawRightLowArm, &RDClothes::DrawRightHand,
+                         rightHandSprite);
+    if (!brokenLeftHand)
+        DrawOuterSegment(g, leftHand, leftElbow, &RDClothes::DrawLeftLowArm, &RDClothes::DrawLeftHand, leftHandSprite);
+}
+
+// A thigh or an upper arm: its stick, a point capping its outer end when the segment
+// beyond is broken off, the costume's part.
+void RDSkin::DrawInnerSegment(GameGraphic* g, const b2Vec2& outer, const b2Vec2& inner, bool capOuter,
+                              void (RDClothes::*part)(GameGraphic*)) {
+    DrawLine(g, outer, inner);
+    if (capOuter) DrawPoint(g, outer);
+    if (clothes) (clothes->*part)(g);
+}
+
+// A shin or a forearm: its stick, both joints, the costume's part, then the costume's foot
+// or hand, or the skin's own sprite when the costume draws none.
+void RDSkin::DrawOuterSegment(GameGraphic* g, const b2Vec2& outer, const b2Vec2& inner,
+                              void (RDClothes::*part)(GameGraphic*), bool (RDClothes::*end)(GameGraphic*, GameSprite*),
+                              GameSprite* sprite) {
+    DrawLine(g, outer, inner);
+    DrawPoint(g, outer);
+    DrawPoint(g, inner);
+    if (clothes) (clothes->*part)(g);
+    if (!clothes || !(clothes->*end)(g, sprite)) sprite->Draw(g);
+}
+
+void RDSkin::DrawPoint(GameGraphic* g, const b2Vec2& p) {
+    pointSprite->Update(p, 0);
+    pointSprite->Draw(g);
 }
 
 void RDSkin::DrawLine(GameGraphic* g, const b2Vec2& a, const b2Vec2& b) {

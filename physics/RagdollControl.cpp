@@ -54,7 +54,8 @@ void Ragdoll::MovingControl(b2Vec2 point) {
     const b2Vec2 hip = bone->GetPosition();
     b2Vec2 d = point - hip;
     const float L = d.Normalize();
-    const float y0 = std::fmin(bone->GetBodyPartPosition(BODY_LEFT_FOOT).y, bone->GetBodyPartPosition(BODY_RIGHT_FOOT).y);
+    const float y0 =
+        std::fmin(bone->GetBodyPartPosition(BODY_LEFT_FOOT).y, bone->GetBodyPartPosition(BODY_RIGHT_FOOT).y);
     const float H = 1.1f * bone->GetHeight();
     controlPoint = point;
     StandUp();

@@ -119,7 +119,9 @@ class LogWorldPlugin : public RDWorldPlugin {
 public:
     LogWorldPlugin(EventLog* log, std::string name) : log(log), name(std::move(name)) {}
     ~LogWorldPlugin() override { Note(log, name + " deleted"); }
-    void RagdollBeAttacked(Ragdoll*, b2Body*, float, const b2Vec2&, HitType, void*) override { Note(log, name + " hit"); }
+    void RagdollBeAttacked(Ragdoll*, b2Body*, float, const b2Vec2&, HitType, void*) override {
+        Note(log, name + " hit");
+    }
     void HelloRagdoll(Ragdoll*) override { Note(log, name + " hello"); }
     void GoodbyeRagdoll(Ragdoll*) override { Note(log, name + " goodbye"); }
     void Update(GameContext*) override { Note(log, name + " update"); }

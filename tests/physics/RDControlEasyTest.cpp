@@ -284,7 +284,8 @@ TEST_F(Touch, ASecondFingerHeldCallsTheSkillEveryElevenFrames) {
     for (int frame = 1; frame <= 30; ++frame) {
         const size_t before = log.size();
         stage.Tick();
-        if (std::count(log.begin() + static_cast<std::ptrdiff_t>(before), log.end(), "skill start")) starts.push_back(frame);
+        if (std::count(log.begin() + static_cast<std::ptrdiff_t>(before), log.end(), "skill start"))
+            starts.push_back(frame);
     }
     EXPECT_EQ(starts, (std::vector<int>{11, 22}));
     // Lifting finger 0 now ends the hold and strikes nothing: finger 1 closed its touch.

@@ -44,7 +44,9 @@ public:
         return true;
     }
     bool DrawRightFeet(GameGraphic*, GameSprite*) override { return Note("RightFeet"), false; }
-    void Note(const char* hook) { log->push_back(std::string(hook) + "@" + std::to_string(g->polygonDrawing.UsedCommands())); }
+    void Note(const char* hook) {
+        log->push_back(std::string(hook) + "@" + std::to_string(g->polygonDrawing.UsedCommands()));
+    }
 
     std::vector<std::string>* log;
     GameGraphic* g;

@@ -28,8 +28,8 @@ protected:
         return std::find(list.begin(), list.end(), item) != list.end();
     }
     void Punch(AttackTypeEnum hand) {
-        ASSERT_TRUE(fighter->AttackControl(hand, fighter->GetPosition() + b2Vec2(hand == ATTACK_LEFT_HAND ? -15.f : 15.f, 2),
-                                           1, false));
+        ASSERT_TRUE(fighter->AttackControl(
+            hand, fighter->GetPosition() + b2Vec2(hand == ATTACK_LEFT_HAND ? -15.f : 15.f, 2), 1, false));
         fighter->Update(stage.context.get());
     }
 
@@ -64,7 +64,8 @@ TEST_F(Holding, APunchPicksUpOnlyIntoItsOwnBoxWhenAllowed) {
         atLeft->size = atRight->size = 6;  // within reach of either hand
         ASSERT_TRUE(fighter->AttackControl(c.punch, fighter->GetPosition() + b2Vec2(15, 1), 1, false)) << c.what;
         fighter->Update(stage.context.get());
-        RDItem* held = fighter->GetUsingItem(c.takenInto == BODY_LEFT_HAND_BOX ? BODY_LEFT_HAND_BOX : BODY_RIGHT_HAND_BOX);
+        RDItem* held =
+            fighter->GetUsingItem(c.takenInto == BODY_LEFT_HAND_BOX ? BODY_LEFT_HAND_BOX : BODY_RIGHT_HAND_BOX);
         if (c.takenInto == BODY_NONE) {
             EXPECT_EQ(fighter->GetUsingItem(BODY_NONE), nullptr) << c.what;
             EXPECT_TRUE(InWorld(atLeft) && InWorld(atRight)) << c.what;
