@@ -160,12 +160,16 @@ TEST(Fight, OneFighterKnocksTheOtherDownAndTheLoserIsRemoved) {
     camera->zoom = 2.4f;
 
     std::vector<float> loserHealth;
+    bool punched = false, kicked = false;
     int diedAt = -1, removedAt = -1;
     for (int frame = 0; frame < 2400 && removedAt < 0; ++frame) {
         if (winner->IsAlive()) winnerScript.Frame(loser, frame);
         if (stage.ragdolls->GetAllRagdolls().size() == 2) loserScript.Frame(winner, frame);
         const bool wasThere = stage.ragdolls->GetAllRagdolls().size() == 2;
         stage.Tick();
+        const AttackTypeEnum strike = winner->GetBone()->GetAttackType();
+        punched = punched || strike == ATTACK_LEFT_HAND || strike == ATTACK_RIGHT_HAND;
+        kicked = kicked || strike >= ATTACK_LEFT_FOOT;
         if (wasThere && stage.ragdolls->GetAllRagdolls().size() == 1) {
             removedAt = frame;
         } else {
@@ -203,12 +207,14 @@ TEST(Fight, OneFighterKnocksTheOtherDownAndTheLoserIsRemoved) {
     // numbers, and the beaten fighter lay for its dying time before it was removed.
     ASSERT_GE(diedAt, 0) << "nobody was knocked down";
     EXPECT_TRUE(winner->IsAlive());
+    EXPECT_TRUE(punched);
+    EXPECT_TRUE(kicked);
     EXPECT_GE(loserHealth.size(), 5u);
     for (size_t i = 1; i < loserHealth.size(); ++i) EXPECT_LT(loserHealth[i], loserHealth[i - 1]);
     EXPECT_EQ(loserHealth.front(), 300);
     EXPECT_EQ(loserHealth.back(), 0);
     ASSERT_GE(removedAt, 0);
-    EXPECT_NEAR(removedAt - diedAt, 61, 1);
+    EXPECT_EQ(removedAt - diedAt, 60);  // counted from the update that took the last health
     ASSERT_EQ(stage.screen.goodbyes.size(), 1u);
     EXPECT_EQ(stage.screen.goodbyes[0], loser);
     EXPECT_FALSE(winner->GetControl() == nullptr);
