@@ -53,6 +53,10 @@ void AIPathGraph::SetAIPaths(const std::vector<AIPath>& list) {
     }
     mapBuilt = false;
     route.clear();
+    // A search queues each path once at most: no list grows while the bot follows routes.
+    route.reserve(paths.size());
+    queue.reserve(paths.size());
+    found.reserve(paths.size());
     targetPathIndex = ownPathIndex = -1;
     ForgetCrossing();
 }
