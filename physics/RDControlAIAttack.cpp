@@ -62,21 +62,6 @@ bool Broken(b2Body* body) {
     return !(body->GetFixtureList()->GetFilterData().maskBits & COLLIDE_BODY);
 }
 
-AttackTypeEnum AttackOfPart(int part) {
-    switch (part) {
-    case BODY_HEAD: return ATTACK_HEAD;
-    case BODY_LEFT_HAND: return ATTACK_LEFT_HAND;
-    case BODY_RIGHT_HAND: return ATTACK_RIGHT_HAND;
-    case BODY_LEFT_ELBOW: return ATTACK_LEFT_ELBOW;
-    case BODY_RIGHT_ELBOW: return ATTACK_RIGHT_ELBOW;
-    case BODY_LEFT_FOOT: return ATTACK_LEFT_FOOT;
-    case BODY_RIGHT_FOOT: return ATTACK_RIGHT_FOOT;
-    case BODY_LEFT_KNEE: return ATTACK_LEFT_KNEE;
-    case BODY_RIGHT_KNEE: return ATTACK_RIGHT_KNEE;
-    default: return ATTACK_NONE;
-    }
-}
-
 }  // namespace
 
 bool RDControlAI::AttackPartAvailable(BodyTypeEnum part) {
@@ -143,7 +128,7 @@ AttackTypeEnum RDControlAI::OptimizeAttack(const b2Vec2& point) {
         else chosen = firstOf(BODY_LEFT_KNEE, BODY_RIGHT_KNEE);
     }
     if (chosen == BODY_NONE && count > 1) chosen = parts[GameUtility::RandomInt(0, 1)];
-    return AttackOfPart(chosen);
+    return AttackTypeOfPart(chosen);
 }
 
 b2Body* RDControlAI::GetAttackBody() {

@@ -38,17 +38,8 @@ RDControlEasy::MoveCommand RDControlEasy::SwipeCommand(double a) {
 }
 
 AttackTypeEnum RDControlEasy::AttackOfPart(BodyTypeEnum part) {
-    switch (part) {
-        case BODY_LEFT_HAND: return ATTACK_LEFT_HAND;
-        case BODY_RIGHT_HAND: return ATTACK_RIGHT_HAND;
-        case BODY_LEFT_ELBOW: return ATTACK_LEFT_ELBOW;
-        case BODY_RIGHT_ELBOW: return ATTACK_RIGHT_ELBOW;
-        case BODY_LEFT_FOOT: return ATTACK_LEFT_FOOT;
-        case BODY_RIGHT_FOOT: return ATTACK_RIGHT_FOOT;
-        case BODY_LEFT_KNEE: return ATTACK_LEFT_KNEE;
-        case BODY_RIGHT_KNEE: return ATTACK_RIGHT_KNEE;
-        default: return ATTACK_HEAD;
-    }
+    const AttackTypeEnum type = AttackTypeOfPart(part);
+    return type == ATTACK_NONE ? ATTACK_HEAD : type;  // a tap always strikes
 }
 
 // ---------------- The frame ----------------

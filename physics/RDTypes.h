@@ -38,6 +38,22 @@ enum AttackTypeEnum : int {
     ATTACK_RIGHT_KNEE = 9,
 };
 
+// The attack that strikes with a body part; ATTACK_NONE for a part that strikes no attack.
+inline AttackTypeEnum AttackTypeOfPart(BodyTypeEnum part) {
+    switch (part) {
+        case BODY_HEAD: return ATTACK_HEAD;
+        case BODY_LEFT_HAND: return ATTACK_LEFT_HAND;
+        case BODY_RIGHT_HAND: return ATTACK_RIGHT_HAND;
+        case BODY_LEFT_ELBOW: return ATTACK_LEFT_ELBOW;
+        case BODY_RIGHT_ELBOW: return ATTACK_RIGHT_ELBOW;
+        case BODY_LEFT_FOOT: return ATTACK_LEFT_FOOT;
+        case BODY_RIGHT_FOOT: return ATTACK_RIGHT_FOOT;
+        case BODY_LEFT_KNEE: return ATTACK_LEFT_KNEE;
+        case BODY_RIGHT_KNEE: return ATTACK_RIGHT_KNEE;
+        default: return ATTACK_NONE;
+    }
+}
+
 // The kind of a hit, and what its source pointer is.
 enum HitType : int {
     HIT_PUSH = 0,    // no source; the body may be null too

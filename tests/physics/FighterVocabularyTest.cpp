@@ -43,6 +43,15 @@ TEST(FighterVocabulary, EnumerationValues) {
     EXPECT_EQ(USER_DATA_RDBONE, 2);
 }
 
+TEST(FighterVocabulary, EveryStrikingPartHasItsAttackAndTheOthersNone) {
+    const AttackTypeEnum expected[16] = {ATTACK_NONE,        ATTACK_HEAD,        ATTACK_NONE,       ATTACK_NONE,
+                                         ATTACK_LEFT_HAND,   ATTACK_RIGHT_HAND,  ATTACK_LEFT_ELBOW, ATTACK_RIGHT_ELBOW,
+                                         ATTACK_LEFT_FOOT,   ATTACK_RIGHT_FOOT,  ATTACK_LEFT_KNEE,  ATTACK_RIGHT_KNEE,
+                                         ATTACK_NONE,        ATTACK_NONE,        ATTACK_NONE,       ATTACK_NONE};
+    for (int part = 0; part < 16; ++part)
+        EXPECT_EQ(AttackTypeOfPart(static_cast<BodyTypeEnum>(part)), expected[part]) << part;
+}
+
 TEST(FighterVocabulary, QueuedHitKeepsItsDirectionByValue) {
     b2Vec2 direction(1, 0);
     int attacker = 0;

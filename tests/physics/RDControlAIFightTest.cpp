@@ -42,7 +42,9 @@ TEST(BotFight, TheQuickestLevelDealsFarMoreDamageThanTheSlowest) {
         const float slow = DamageDealt(0, sparring), quick = DamageDealt(100, sparring);
         EXPECT_GT(quick, 2 * slow) << "level 0: " << slow << ", level 100: " << quick << ", sparring " << sparring;
         EXPECT_GT(quick, 0);
-        if (!sparring) EXPECT_GT(slow, 0);  // the slowest still strikes a still target
+        if (!sparring) {
+            EXPECT_GT(slow, 0);  // the slowest still strikes a still target
+        }
     }
 }
 
