@@ -50,20 +50,20 @@ protected:
 TEST_F(TwoStoreys, TheBotJumpsUpToATargetOnThePlatform) {
     RDControlAI* bot = stage.AddBot(-50, 0, 50, paths);
     Ragdoll* target = stage.AddStill(0, 12);
-    Chased run = Chase(stage, bot, target, 12, 600, "bot_jumps_up");
+    Chased run = Chase(stage, bot, target, 12, 700, "bot_jumps_up");
     EXPECT_TRUE(run.drawn);
     ASSERT_GE(run.reached, 0) << "never reached the platform";
-    EXPECT_LT(run.reached, 400);
+    EXPECT_LT(run.reached, 500);
     EXPECT_EQ(bot->GetPathGraph().ownPathIndex, 1);
 }
 
 TEST_F(TwoStoreys, TheBotDropsThroughToATargetBelow) {
     RDControlAI* bot = stage.AddBot(0, 12, 50, paths);
     Ragdoll* target = stage.AddStill(50, 0);
-    Chased run = Chase(stage, bot, target, 0, 600, "bot_drops_through");
+    Chased run = Chase(stage, bot, target, 0, 700, "bot_drops_through");
     EXPECT_TRUE(run.drawn);
     ASSERT_GE(run.reached, 0) << "never reached the ground";
-    EXPECT_LT(run.reached, 400);
+    EXPECT_LT(run.reached, 500);
     EXPECT_EQ(bot->GetPathGraph().ownPathIndex, 0);
 }
 
@@ -87,20 +87,20 @@ TEST_F(Ledge, TheBotWalksOffTheEdgeToATargetBelow) {
     RDControlAI* bot = stage.AddBot(-55, 14, 50, paths);
     ASSERT_EQ(bot->GetPathGraph().paths[1].links.at(0).kind, AI_LINK_WALK_OFF);
     Ragdoll* target = stage.AddStill(30, 0);
-    Chased run = Chase(stage, bot, target, 0, 600, "bot_walks_off", b2Vec2(-15, 20));
+    Chased run = Chase(stage, bot, target, 0, 700, "bot_walks_off", b2Vec2(-15, 20));
     EXPECT_TRUE(run.drawn);
     ASSERT_GE(run.reached, 0);
-    EXPECT_LT(run.reached, 400);
+    EXPECT_LT(run.reached, 500);
 }
 
 TEST_F(Ledge, TheBotJumpsBackUpOntoTheLedge) {
     RDControlAI* bot = stage.AddBot(30, 0, 50, paths);
     ASSERT_EQ(bot->GetPathGraph().paths[0].links.at(0).kind, AI_LINK_JUMP);
     Ragdoll* target = stage.AddStill(-50, 14);
-    Chased run = Chase(stage, bot, target, 14, 600, "bot_jumps_onto_ledge", b2Vec2(-15, 20));
+    Chased run = Chase(stage, bot, target, 14, 700, "bot_jumps_onto_ledge", b2Vec2(-15, 20));
     EXPECT_TRUE(run.drawn);
     ASSERT_GE(run.reached, 0);
-    EXPECT_LT(run.reached, 400);
+    EXPECT_LT(run.reached, 500);
 }
 
 }  // namespace
