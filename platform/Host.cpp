@@ -244,24 +244,26 @@ void Host::PumpEvents() {
             case SDL_WINDOWEVENT:
                 HandleWindowEvent(&e);
                 break;
+            // The left button is the first finger, the right button a second one (for two-finger
+            // controls). While both are held, moving the mouse moves the first finger only.
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-                    mouseDown_ = true;
-                    dispatcher_.DispatchTouchesBegan(
-                        toTouch(0, e.button.x * pixelsPerPoint, e.button.y * pixelsPerPoint));
-                }
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                const bool left = e.button.button == SDL_BUTTON_LEFT;
+                if (!left && e.button.button != SDL_BUTTON_RIGHT) break;
+                bool& held = left ? mouseDown_ : secondDown_;
+                const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                if (held == down) break;
+                held = down;
+                TouchList t = toTouch(left ? 0 : 1, e.button.x * pixelsPerPoint, e.button.y * pixelsPerPoint);
+                if (down) dispatcher_.DispatchTouchesBegan(t);
+                else dispatcher_.DispatchTouchesEnded(t);
                 break;
+            }
             case SDL_MOUSEMOTION:
-                if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
+                if ((mouseDown_ || secondDown_) && e.motion.which != SDL_TOUCH_MOUSEID) {
                     dispatcher_.DispatchTouchesMoved(
-                        toTouch(0, e.motion.x * pixelsPerPoint, e.motion.y * pixelsPerPoint));
-                }
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && mouseDown_ && e.button.which != SDL_TOUCH_MOUSEID) {
-                    mouseDown_ = false;
-                    dispatcher_.DispatchTouchesEnded(
-                        toTouch(0, e.button.x * pixelsPerPoint, e.button.y * pixelsPerPoint));
+                        toTouch(mouseDown_ ? 0 : 1, e.motion.x * pixelsPerPoint, e.motion.y * pixelsPerPoint));
                 }
                 break;
             case SDL_FINGERDOWN:

@@ -145,7 +145,8 @@ private:
     bool background_ = false;
     bool quit_ = false;
     bool zeroNextDelta_ = true;
-    bool mouseDown_ = false;
+    bool mouseDown_ = false;    // left button: finger 0
+    bool secondDown_ = false;   // right button: finger 1
     int frames_ = 0;
     std::string error_;
     std::string capturePath_;

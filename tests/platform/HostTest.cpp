@@ -30,6 +30,7 @@ public:
         platform::TouchListener t;
         t.owner = this;
         t.onTouchesBegan = [this](const platform::TouchList& l) { began.insert(began.end(), l.begin(), l.end()); };
+        t.onTouchesMoved = [this](const platform::TouchList& l) { moved.insert(moved.end(), l.begin(), l.end()); };
         t.onTouchesEnded = [this](const platform::TouchList& l) { ended.insert(ended.end(), l.begin(), l.end()); };
         host->Dispatcher().AddTouchListener(t);
         platform::KeyboardListener k;
@@ -47,7 +48,7 @@ public:
         platform::Host::Current()->StartAnimation();
     }
     ProbeLayer* layer = nullptr;
-    std::vector<platform::Touch> began, ended;
+    std::vector<platform::Touch> began, moved, ended;
     std::vector<int> keys;
     int backgrounds = 0, foregrounds = 0;
 };
@@ -97,6 +98,49 @@ TEST(Host, HeadlessWindowRunsFramesAndMapsTheMouseAsTouch) {
     EXPECT_EQ(app.keys, std::vector<int>{41});
     EXPECT_EQ(app.layer->updates, 1);
     EXPECT_EQ(app.layer->draws, 1);
+}
+
+std::vector<int> Ids(const std::vector<platform::Touch>& touches) {
+    std::vector<int> ids;
+    for (const platform::Touch& t : touches) ids.push_back(t.id);
+    return ids;
+}
+
+// Left button = finger 0, right button = finger 1; the cursor moves the first finger while it is held.
+TEST(Host, RightButtonIsASecondFinger) {
+    ProbeApp app;
+    platform::Host host(Headless());
+    ASSERT_TRUE(host.Launch(&app)) << host.LastError();
+    auto button = [](Uint32 type, Uint8 which, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = which;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    };
+    auto motion = [](int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        SDL_PushEvent(&e);
+    };
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10);
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 20, 10);
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 20, 10);  // a repeated press is not a new finger
+    motion(30, 10);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 10);
+    motion(40, 10);  // only the right button is held now
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 40, 10);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 40, 10);
+    host.RunFrame();
+    EXPECT_EQ(Ids(app.began), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Ids(app.moved), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Ids(app.ended), (std::vector<int>{0, 1}));
+    ASSERT_EQ(app.moved.size(), 2u);
+    EXPECT_FLOAT_EQ(app.moved[0].x, 30);
+    EXPECT_FLOAT_EQ(app.moved[1].x, 40);
 }
 
 TEST(Host, FocusLossIsBackgroundAndStopsTheFrames) {
