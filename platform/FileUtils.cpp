@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +40,29 @@ std::string DirectoryOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+// Temporaries "<name>.tmp<pid>" left by a saver that was killed mid-write. Only those of
+// processes that no longer run are removed: a live saver's rename must still find its file.
+void RemoveStaleTemporaries(const std::string& dir, const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp";
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    while (dirent* entry = ::readdir(d)) {
+        const char* name = entry->d_name;
+        if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0) continue;
+        const char* digits = name + prefix.size();
+        char* end = nullptr;
+        errno = 0;
+        const long pid = std::strtol(digits, &end, 10);
+        if (end == digits || *end != '\0' || *digits == '-' || *digits == '+' || errno != 0 || pid <= 0 ||
+            pid > 0x3fffffff)
+            continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        ::unlinkat(::dirfd(d), name, 0);
+    }
+    ::closedir(d);
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
@@ -152,6 +178,7 @@ bool FileUtils::WriteFileAtomic(const std::string& path, const std::string& data
         ::fsync(dfd);  // the rename itself is durable once the directory is
         ::close(dfd);
     }
+    RemoveStaleTemporaries(dir, path);
     return true;
 }
 

@@ -33,6 +33,7 @@ public:
     // Replaces the file with data: a temporary file in the same directory is written,
     // flushed and fsynced, then renamed over the target (and the directory synced). On any
     // failure the old file is left untouched, the temporary removed, and false returned.
+    // A successful save also removes the temporaries of savers that were killed mid-write.
     static bool WriteFileAtomic(const std::string& path, const std::string& data);
 
     static constexpr std::size_t kMaxReadBytes = 256u * 1024u * 1024u;

@@ -1,4 +1,6 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <set>
 #include <string>
@@ -49,6 +51,31 @@ TEST(FileUtils, FailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(back, "old");
     struct stat st;
     EXPECT_NE(::stat((blocked + ".tmp" + std::to_string(getpid())).c_str(), &st), 0);
+}
+
+// A saver killed mid-write leaves its temporary; the next save clears those of dead savers only.
+TEST(FileUtils, SaveRemovesTemporariesOfDeadSavers) {
+    std::string dir = FreshTestDir("files-stale");
+    std::string path = dir + "/keep.dat";
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);  // a pid that no longer runs
+    const std::string dead = path + ".tmp" + std::to_string(child);
+    const std::string kept[] = {
+        path + ".tmp1",                                  // init: always running
+        path + ".tmp" + std::to_string(getppid()),       // a live saver
+        path + ".tmpabc",                                // not ours
+        dir + "/other.dat.tmp" + std::to_string(child),  // another file's
+    };
+    ASSERT_TRUE(FileUtils::WriteFileAtomic(dead, "half"));
+    for (const std::string& k : kept) ASSERT_TRUE(FileUtils::WriteFileAtomic(k, "half"));
+    ASSERT_TRUE(FileUtils::WriteFileAtomic(path, "whole"));
+    EXPECT_FALSE(FileUtils::FileExists(dead));
+    for (const std::string& k : kept) EXPECT_TRUE(FileUtils::FileExists(k)) << k;
+    std::string back;
+    ASSERT_TRUE(FileUtils::ReadFile(path, back));
+    EXPECT_EQ(back, "whole");
 }
 
 TEST(FileUtils, WritableDirectoryIsCreatedOnFirstUse) {
