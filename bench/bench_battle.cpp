@@ -67,7 +67,6 @@ public:
 struct Battle {
     explicit Battle(int count) : host(platform::Backend::Recording) {
         if (!host.Started()) return;
-        InitEnvironmentVariable(1280, 720, 240);
         srand48(1);  // after the start-up seeding: the same fight in every run
         WORLD_SPEED_RATIO = 1;
         oldRoot = platform::FileUtils::AssetRoot();
@@ -158,10 +157,7 @@ struct Battle {
 void BM_Battle(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Battle battle(count);
-    if (!battle.host.Started()) {
-        state.SkipWithError(battle.host.Error().c_str());
-        return;
-    }
+    if (!battle.host.StartedOrSkip(state)) return;
     double a = 0, b = 0, c = 0;
     const long hitsBefore = battle.screen.hits;
     const long before = AllocationCount();

@@ -30,16 +30,10 @@ namespace {
 void DrawFrame(benchmark::State& state, platform::Backend backend) {
     const int n = static_cast<int>(state.range(0));
     BenchHost bench(backend);
-    if (!bench.Started()) {
-        state.SkipWithError(bench.Error().c_str());
-        return;
-    }
+    if (!bench.StartedOrSkip(state)) return;
     platform::Host& host = bench.Host();
-    InitEnvironmentVariable(1280, 720, 240);
-    GameCamera camera;
-    camera.InitGameCamera(1280, 720, nullptr);
-    GameGraphic graphic;
-    graphic.InitGameGraphic(&camera);
+    BenchCanvas canvas;
+    GameGraphic& graphic = canvas.graphic;
 
     // a 32 x 32 picture with soft edges, drawn 2.4 world units (about 24 pixels) wide
     std::vector<std::uint8_t> px(32 * 32 * 4);

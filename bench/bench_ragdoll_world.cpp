@@ -59,11 +59,7 @@ public:
 void RunFight(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     BenchHost bench(platform::Backend::Recording);
-    if (!bench.Started()) {
-        state.SkipWithError(bench.Error().c_str());
-        return;
-    }
-    InitEnvironmentVariable(1280, 720, 240);
+    if (!bench.StartedOrSkip(state)) return;
     srand48(1);
     const std::string oldRoot = platform::FileUtils::AssetRoot();
     platform::FileUtils::SetAssetRoot(std::string(TAMVIK_BINARY_DIR) + "/app");

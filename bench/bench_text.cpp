@@ -24,16 +24,10 @@ namespace {
 void DrawText(benchmark::State& state, platform::Backend backend, bool changing) {
     const int n = static_cast<int>(state.range(0));
     BenchHost bench(backend);
-    if (!bench.Started()) {
-        state.SkipWithError(bench.Error().c_str());
-        return;
-    }
+    if (!bench.StartedOrSkip(state)) return;
     platform::Host& host = bench.Host();
-    InitEnvironmentVariable(1280, 720, 240);
-    GameCamera camera;
-    camera.InitGameCamera(1280, 720, nullptr);
-    GameGraphic graphic;
-    graphic.InitGameGraphic(&camera);
+    BenchCanvas canvas;
+    GameGraphic& graphic = canvas.graphic;
     graphic.SetFont("/usr/share/fonts/truetype/cabinsketch/CabinSketch-Bold.ttf", 2);  // absolute: no GameData needed
     platform::Renderer* renderer = host.GetRenderer();
     platform::ScreenView view{0, 0, 1280, 720, 1280, 720};

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "shell/GameGlobals.h"
+
 bool BenchHost::App::ApplicationDidFinishLaunching() {
     return platform::Host::Current()->CreateRenderView("bench");
 }
@@ -16,4 +18,12 @@ platform::HostConfig BenchHost::Config(platform::Backend backend) {
     return config;
 }
 
-BenchHost::BenchHost(platform::Backend backend) : host_(Config(backend)) { started_ = host_.Launch(&app_); }
+BenchHost::BenchHost(platform::Backend backend) : host_(Config(backend)) {
+    started_ = host_.Launch(&app_);
+    if (started_) InitEnvironmentVariable(1280, 720, 240);
+}
+
+bool BenchHost::StartedOrSkip(benchmark::State& state) const {
+    if (!started_) state.SkipWithError(host_.LastError().c_str());
+    return started_;
+}

@@ -130,7 +130,9 @@ TEST(RDBoneCombat, StrikesInOneFrameClash) {
                 // The frame of the hit or of the clash: both thrown apart on a clash.
                 apart = second->GetBody(BODY_CHEST)->GetLinearVelocity().x -
                         first->GetBody(BODY_CHEST)->GetLinearVelocity().x;
-                if (!a->hits.empty() && !b->hits.empty()) EXPECT_FALSE(first->IsAttacking() || second->IsAttacking());
+                if (!a->hits.empty() && !b->hits.empty()) {
+                    EXPECT_FALSE(first->IsAttacking() || second->IsAttacking());
+                }
             }
         }
         if (a->hits.size() == 1 && b->hits.size() == 1) {
@@ -308,7 +310,9 @@ TEST_F(Duel, StunWearsOffWithFrameFactorAndWorldSpeed) {
         while (victim->IsHurting() && ticks < 500) {
             arena.Tick();
             ++ticks;
-            if (victim->IsHurting()) EXPECT_FALSE(victim->Attack(ATTACK_LEFT_HAND, b2Vec2(0, 5), 1));
+            if (victim->IsHurting()) {
+                EXPECT_FALSE(victim->Attack(ATTACK_LEFT_HAND, b2Vec2(0, 5), 1));
+            }
         }
         EXPECT_EQ(ticks, c.ticks) << c.factor << " " << c.speed;
         victim->SetEnergy(30);
@@ -331,9 +335,10 @@ TEST_F(Duel, AFrozenFighterHoldsStillUntilItThaws) {
     while (victim->IsFrozen() && ticks < 500) {
         arena.Tick();
         ++ticks;
-        if (ticks == 50)
+        if (ticks == 50) {
             for (size_t i = 0; i < pose.size(); ++i)
                 EXPECT_LT((victim->bodies[i]->GetPosition() - victim->GetPosition() - pose[i]).Length(), 0.1f) << i;
+        }
     }
     EXPECT_EQ(ticks, 100);
     EXPECT_FALSE(victim->IsHurting());

@@ -94,7 +94,9 @@ TEST_F(Balance, ACatchingStepFollowsAChestLeaningFarOut) {
         EXPECT_NE(b->leftFootPin, nullptr);
         fresh.world.Update();
         const b2Vec2 push = b->GetBody(BODY_RIGHT_KNEE)->GetLinearVelocity() - before;
-        if (c.steps) EXPECT_GT(push.x, 5) << c.lean;  // pushed out to the right
+        if (c.steps) {
+            EXPECT_GT(push.x, 5) << c.lean;  // pushed out to the right
+        }
     }
 }
 
