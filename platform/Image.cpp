@@ -20,6 +20,25 @@ void WriteToString(png_structp png, png_bytep data, png_size_t length) {
 
 void FlushNothing(png_structp) {}
 
+std::uint32_t ReadBE32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+}
+
+// Whether a tRNS chunk (a transparent colour key) comes before the picture data. The
+// decoder's header scan reports 1 or 3 channels for such grey or RGB pictures.
+bool HasColourKey(const std::uint8_t* data, std::size_t size) {
+    std::size_t at = sizeof kPngSignature;
+    while (size - at >= 12) {
+        const std::uint32_t length = ReadBE32(data + at);
+        const std::uint8_t* type = data + at + 4;
+        if (std::memcmp(type, "tRNS", 4) == 0) return true;
+        if (std::memcmp(type, "IDAT", 4) == 0 || length > size - at - 12) return false;
+        at += 12 + length;
+    }
+    return false;
+}
+
 // Only plain locals here: libpng leaves through longjmp on an error.
 bool EncodeRows(png_bytep* rows, int width, int height, std::string* out) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -55,7 +74,8 @@ bool Image::DecodePNG(const void* data, std::size_t size) {
     int w = 0, h = 0, comp = 0;
     if (!stbi_info_from_memory(bytes, len, &w, &h, &comp)) return false;
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
-    const int want = (comp == 2 || comp == 4) ? 4 : 3;
+    const bool alpha = comp == 2 || comp == 4 || HasColourKey(bytes, size);
+    const int want = alpha ? 4 : 3;
     int dw = 0, dh = 0, dc = 0;
     stbi_uc* decoded = stbi_load_from_memory(bytes, len, &dw, &dh, &dc, want);
     if (!decoded) return false;

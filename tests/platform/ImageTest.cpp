@@ -47,6 +47,43 @@ TEST(Image, DecodesEveryColourTypeToRgbOrRgba) {
     EXPECT_EQ(img.Data()[2], 17);
 }
 
+std::uint32_t Crc32(const std::string& bytes) {
+    std::uint32_t c = 0xffffffffu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return c ^ 0xffffffffu;
+}
+
+std::string BigEndian32(std::uint32_t v) {
+    const char b[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                       static_cast<char>(v)};
+    return std::string(b, 4);
+}
+
+// The PNG with a tRNS chunk of that payload right after its header chunk.
+std::string WithColourKey(const std::string& png, const std::string& key) {
+    const std::string body = "tRNS" + key;
+    const std::string chunk = BigEndian32(static_cast<std::uint32_t>(key.size())) + body + BigEndian32(Crc32(body));
+    return png.substr(0, 33) + chunk + png.substr(33);  // signature 8 + IHDR 25
+}
+
+TEST(Image, AColourKeyBecomesTransparency) {
+    struct Case {
+        int channels;
+        std::string key;  // 16-bit samples of the first pixel (3, 10, 17 or grey 3)
+    } cases[] = {{3, std::string("\0\3\0\12\0\21", 6)}, {1, std::string("\0\3", 2)}};
+    for (const Case& c : cases) {
+        const std::string png = WithColourKey(MakePng(2, 1, c.channels), c.key);
+        platform::Image img;
+        ASSERT_TRUE(img.DecodePNG(png.data(), png.size())) << c.channels;
+        ASSERT_EQ(img.Channels(), 4) << c.channels;
+        EXPECT_EQ(img.Data()[3], 0) << c.channels;    // the keyed pixel
+        EXPECT_EQ(img.Data()[7], 255) << c.channels;  // the other
+    }
+}
+
 TEST(Image, WrittenPngReadsBackWithRowsInOrder) {
     const int w = 3, h = 2;
     std::vector<std::uint8_t> rgba(w * h * 4);
