@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/FileUtils.h"
+#include "platform/Image.h"
 
 extern char** environ;
 
@@ -90,9 +91,9 @@ bool DesktopBridge::RunDialog(std::string& chosen) {
         args = {options_.dialogProgram};
     } else if (OnPath("zenity")) {
         args = {"zenity", "--file-selection", "--title=Choose a picture",
-                "--file-filter=Pictures | *.png *.PNG *.jpg *.jpeg *.JPG *.bmp", "--file-filter=All files | *"};
+                "--file-filter=PNG pictures | *.png *.PNG", "--file-filter=All files | *"};
     } else if (OnPath("kdialog")) {
-        args = {"kdialog", "--title", "Choose a picture", "--getopenfilename", ".", "*.png *.jpg *.jpeg *.bmp|Pictures"};
+        args = {"kdialog", "--title", "Choose a picture", "--getopenfilename", ".", "*.png *.PNG|PNG pictures"};
     } else {
         std::fprintf(stderr, "tamvik: no file dialog (zenity or kdialog) is installed; start the game with "
                              "--pick-image FILE to choose the picture\n");
@@ -141,6 +142,8 @@ bool DesktopBridge::RunDialog(std::string& chosen) {
 bool DesktopBridge::CopyPicture(const std::string& from, const std::string& dest) {
     std::string data;
     if (!FileUtils::ReadFile(from, data, MAX_PICTURE_BYTES) || data.empty()) return false;
+    Image picture;  // the game reads PNG pictures only
+    if (!picture.DecodePNG(data.data(), data.size())) return false;
     return FileUtils::WriteFileAtomic(dest, data);
 }
 

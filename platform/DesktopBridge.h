@@ -26,8 +26,8 @@ struct DesktopBridgeOptions {
 
 // The desktop's platform side. Rate opens nothing. LoadImage picks a picture (the option's
 // path, or the dialog) on a worker thread, copies it as "CustomSkinRaw.png" into the
-// writable directory and answers DidLoadImage; a cancelled dialog or an unreadable file
-// gives no answer. Owns its worker threads; the destructor closes an open dialog and waits
+// writable directory and answers DidLoadImage; a cancelled dialog, an unreadable file or
+// one that is not a PNG picture gives no answer. Owns its worker threads; the destructor closes an open dialog and waits
 // for them. Calls on the main thread.
 class DesktopBridge : public NativeBridge {
 public:
@@ -48,7 +48,7 @@ public:
 
     bool IsPicking() const { return picking_.load(); }
     // Copies a picture to dest; false (dest untouched) when it is not a readable regular
-    // file of 1 byte to MAX_PICTURE_BYTES. Any thread.
+    // file of 1 byte to MAX_PICTURE_BYTES holding a PNG picture that decodes. Any thread.
     static bool CopyPicture(const std::string& from, const std::string& dest);
 
 private:

@@ -9,6 +9,7 @@
 
 #include "platform/DesktopBridge.h"
 #include "platform/FileUtils.h"
+#include "platform/Image.h"
 #include "platform/MainThread.h"
 #include "tests/common/TestFixtures.h"
 
@@ -56,7 +57,9 @@ protected:
         g_loaded = g_rewards = 0;
         g_where = std::thread::id();
         picture = dir + "/face.png";
-        Write(picture, std::string("\x89PNG\r\n\x1a\n", 8) + std::string(5000, 'p'));
+        platform::Image face;
+        face.Create(8, 6, 4);
+        ASSERT_TRUE(face.SavePNG(picture));
     }
     void TearDown() override {
         platform::ServiceUtils::SetHandlers(nullptr, nullptr);
@@ -106,8 +109,10 @@ TEST_F(BridgeTest, TheDialogsChoiceIsTakenAndACancelGivesNoAnswer) {
         {"missing file", "echo " + dir + "/nothing.png"},
         {"a directory", "echo " + dir},
         {"empty file", "echo " + dir + "/empty.png"},
+        {"not a PNG picture", "echo " + dir + "/fake.png"},
     };
     Write(dir + "/empty.png", "");
+    Write(dir + "/fake.png", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(5000, 'p'));
     Write(Raw(), "previous");
     for (const Case& c : cases) {
         o.dialogProgram = Script(dir + "/case.sh", c.body);

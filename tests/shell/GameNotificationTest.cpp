@@ -8,6 +8,7 @@
 
 #include "platform/DesktopBridge.h"
 #include "platform/FileUtils.h"
+#include "platform/Image.h"
 #include "platform/NativeBridge.h"
 #include "shell/GameContext.h"
 #include "shell/GameNotification.h"
@@ -152,7 +153,11 @@ TEST(NativeUtils, WithoutABridgeCallsDoNothingAndQuestionsAnswerFalse) {
 TEST(NativeUtils, ThePickedPictureAnswersThePanelThatAskedLast) {
     std::string dir = FreshTestDir("native-picture");
     std::string picture = dir + "/photo.png";
-    platform::FileUtils::WriteFileAtomic(picture, "picture bytes");
+    platform::Image photo;
+    photo.Create(4, 4, 3);
+    ASSERT_TRUE(photo.SavePNG(picture));
+    std::string bytes;
+    ASSERT_TRUE(platform::FileUtils::ReadFile(picture, bytes));
     platform::DesktopBridgeOptions o;
     o.pickImagePath = picture;
     o.advertStandIn = true;
@@ -178,7 +183,7 @@ TEST(NativeUtils, ThePickedPictureAnswersThePanelThatAskedLast) {
         EXPECT_EQ(log, (std::vector<std::string>{"screen:" + std::string(REWARD), "second:" + std::string(IMAGE)}));
         std::string copied;
         EXPECT_TRUE(platform::FileUtils::ReadFile(platform::FileUtils::WritableFile("CustomSkinRaw.png"), copied));
-        EXPECT_EQ(copied, "picture bytes");
+        EXPECT_EQ(copied, bytes);
         GAME_CONTEXT->notification->RemoveAllObservers(&first);
         GAME_CONTEXT->notification->RemoveAllObservers(&second);
         GAME_CONTEXT->notification->RemoveAllObservers(&screen);
