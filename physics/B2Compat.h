@@ -65,7 +65,10 @@ public:
     // 0.05 welded, the convex hull; false for fewer than 3 distinct points, collinear
     // points, a zero area or non-finite numbers. A box or circle needs finite, positive
     // sizes. MakeTwoSidedEdge is 2.3.2's plain edge (2.4's SetTwoSided); false for
-    // non-finite or equal ends.
+    // non-finite or equal ends. No shape may reach beyond MAX_SHAPE_COORDINATE from its
+    // body's origin: larger numbers overflow Box2D's squares and mass sums, which then
+    // aborts in its contact solver or turns the body's position into NaN.
+    static constexpr float MAX_SHAPE_COORDINATE = 1e6f;
     static bool SafePolygon(const b2Vec2* points, int count, b2PolygonShape& out);
     static bool SafePolygon(const std::vector<b2Vec2>& points, b2PolygonShape& out);
     static bool SafeBox(float halfWidth, float halfHeight, const b2Vec2& centre, float angle, b2PolygonShape& out);

@@ -26,6 +26,9 @@ float PolygonArea(const b2Vec2* v, int count, b2Vec2* centroid) {
 // Keeps a margin above Box2D's own limit (area > FLT_EPSILON) for rounding.
 constexpr float MIN_AREA = 2 * FLT_EPSILON;
 
+bool WithinReach(float v) { return B2Compat::IsFinite(v) && b2Abs(v) <= B2Compat::MAX_SHAPE_COORDINATE; }
+bool WithinReach(const b2Vec2& v) { return WithinReach(v.x) && WithinReach(v.y); }
+
 bool EdgesLongEnough(const b2Vec2* v, int count) {
     for (int i = 0; i < count; ++i) {
         b2Vec2 edge = v[i + 1 < count ? i + 1 : 0] - v[i];
@@ -44,7 +47,7 @@ bool B2Compat::SafePolygon(const b2Vec2* points, int count, b2PolygonShape& out)
     b2Vec2 ps[b2_maxPolygonVertices];
     int unique = 0;
     for (int i = 0; i < n; ++i) {
-        if (!IsFinite(points[i])) return false;
+        if (!WithinReach(points[i])) return false;
         bool isNew = true;
         for (int j = 0; j < unique && isNew; ++j)
             if (b2DistanceSquared(points[i], ps[j]) < 0.5f * b2_linearSlop) isNew = false;
@@ -103,7 +106,7 @@ bool B2Compat::SafePolygon(const b2Vec2* points, int count, b2PolygonShape& out)
         out.m_normals[i].Normalize();
     }
     out.m_centroid = centroid;
-    return true;
+    return IsShapeValid(&out);
 }
 
 bool B2Compat::SafePolygon(const std::vector<b2Vec2>& points, b2PolygonShape& out) {
@@ -121,42 +124,44 @@ bool B2Compat::SafeCircle(float radius, const b2Vec2& centre, b2CircleShape& out
     if (!IsFinite(radius) || !(radius > 0) || !IsFinite(centre)) return false;
     out.m_radius = radius;
     out.m_p = centre;
-    return true;
+    return IsShapeValid(&out);
 }
 
 bool B2Compat::MakeTwoSidedEdge(const b2Vec2& v1, const b2Vec2& v2, b2EdgeShape& out) {
     if (!IsFinite(v1) || !IsFinite(v2)) return false;
     if (b2Abs(v1.x - v2.x) < 0.00001f && b2Abs(v1.y - v2.y) < 0.00001f) return false;
     out.SetTwoSided(v1, v2);
-    return true;
+    return IsShapeValid(&out);
 }
 
 bool B2Compat::IsShapeValid(const b2Shape* shape) {
-    if (!shape || !IsFinite(shape->m_radius) || shape->m_radius < 0) return false;
+    if (!shape || !IsFinite(shape->m_radius) || shape->m_radius < 0 || shape->m_radius > MAX_SHAPE_COORDINATE)
+        return false;
     switch (shape->GetType()) {
         case b2Shape::e_circle: {
             auto* c = static_cast<const b2CircleShape*>(shape);
-            return c->m_radius > 0 && IsFinite(c->m_p);
+            return c->m_radius > 0 && WithinReach(c->m_p) && WithinReach(b2Abs(c->m_p.x) + c->m_radius) &&
+                   WithinReach(b2Abs(c->m_p.y) + c->m_radius);
         }
         case b2Shape::e_polygon: {
             auto* p = static_cast<const b2PolygonShape*>(shape);
-            if (p->m_count < 3 || p->m_count > b2_maxPolygonVertices || !IsFinite(p->m_centroid)) return false;
+            if (p->m_count < 3 || p->m_count > b2_maxPolygonVertices || !WithinReach(p->m_centroid)) return false;
             for (int i = 0; i < p->m_count; ++i)
-                if (!IsFinite(p->m_vertices[i]) || !IsFinite(p->m_normals[i])) return false;
+                if (!WithinReach(p->m_vertices[i]) || !IsFinite(p->m_normals[i])) return false;
             return EdgesLongEnough(p->m_vertices, p->m_count) &&
                    PolygonArea(p->m_vertices, p->m_count, nullptr) > MIN_AREA;
         }
         case b2Shape::e_edge: {
             auto* e = static_cast<const b2EdgeShape*>(shape);
-            return IsFinite(e->m_vertex0) && IsFinite(e->m_vertex1) && IsFinite(e->m_vertex2) &&
-                   IsFinite(e->m_vertex3);
+            return WithinReach(e->m_vertex0) && WithinReach(e->m_vertex1) && WithinReach(e->m_vertex2) &&
+                   WithinReach(e->m_vertex3);
         }
         case b2Shape::e_chain: {
             auto* c = static_cast<const b2ChainShape*>(shape);
             if (c->m_count < 2 || !c->m_vertices) return false;
             for (int i = 0; i < c->m_count; ++i)
-                if (!IsFinite(c->m_vertices[i])) return false;
-            return IsFinite(c->m_prevVertex) && IsFinite(c->m_nextVertex);
+                if (!WithinReach(c->m_vertices[i])) return false;
+            return WithinReach(c->m_prevVertex) && WithinReach(c->m_nextVertex);
         }
         default:
             return false;

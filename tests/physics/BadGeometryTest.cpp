@@ -100,6 +100,47 @@ TEST(BadGeometry, BoxesCirclesAndBodiesNeedFiniteSizes) {
     EXPECT_TRUE(C::IsFinite(body->GetPosition()));
 }
 
+TEST(BadGeometry, ShapesOfHugeNumbersAreRefused) {
+    // Finite but huge map numbers overflow Box2D's squares: a body landing on such ground
+    // aborted in its contact solver, and such a dynamic body's position turned NaN.
+    const float huge = 1e20f;
+    PhysicWorld world;
+    Geometry box;
+    box.type = GEOMETRY_BOX;
+    box.width = box.height = huge;
+    Geometry edge;
+    edge.type = GEOMETRY_SOLID_EDGES;
+    edge.vertices = {b2Vec2(-huge, 0), b2Vec2(huge, 0)};
+    Geometry polygon;
+    polygon.type = GEOMETRY_POLYGON;
+    polygon.vertices = {b2Vec2(-huge, -1), b2Vec2(huge, -1), b2Vec2(0, huge)};
+    Geometry circle;
+    circle.type = GEOMETRY_CIRCLE;
+    circle.width = 1;
+    circle.center = b2Vec2(huge, 0);
+    Geometry floor;
+    floor.type = GEOMETRY_SOLID_EDGES;
+    floor.vertices = {b2Vec2(-20, 0), b2Vec2(20, 0)};
+    b2Body* layer = U::CreateLayerBone(world.world, {box, edge, polygon, circle, floor});
+    EXPECT_EQ(FixtureCount(layer), 1);  // only the floor
+
+    EXPECT_EQ(U::CreateRectBody(world.world, huge, huge, b2Vec2(0, 5), 0, 0), nullptr);
+    EXPECT_EQ(U::CreateCircleBody(world.world, huge, b2Vec2(0, 5), 0, 0), nullptr);
+    Geometry unit;
+    unit.type = GEOMETRY_BOX;
+    unit.width = unit.height = 1;
+    EXPECT_EQ(FixtureCount(U::CreateCustomBody(world.world, b2Vec2(0, 5), 0, huge, {unit}, b2Vec2(0, 0), 0)), 0);
+    b2PolygonShape shape;
+    EXPECT_FALSE(C::SafeBox(1, 1, b2Vec2(2 * C::MAX_SHAPE_COORDINATE, 0), 0, shape));
+    EXPECT_TRUE(C::SafeBox(1, 1, b2Vec2(1000, 0), 0, shape));
+
+    b2Body* faller = U::CreateRectBody(world.world, 0.5f, 0.5f, b2Vec2(0, 4), 0.3f, 0);
+    ASSERT_NE(faller, nullptr);
+    StepFrames(world, 120);
+    EXPECT_TRUE(C::IsFinite(faller->GetPosition()));
+    EXPECT_NEAR(faller->GetPosition().y, 0.5f, 0.1f);  // resting on the floor
+}
+
 TEST(BadGeometry, EdgeChainsSkipDegenerateEdges) {
     PhysicWorld world;
     Geometry g;
