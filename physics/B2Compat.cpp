@@ -183,6 +183,19 @@ b2Fixture* B2Compat::CreateFixture(b2Body* body, const b2Shape* shape, float den
     return CreateFixture(body, def);
 }
 
+b2FixtureDef B2Compat::FixtureDefOf(const b2Fixture* fixture) {
+    b2FixtureDef def;
+    if (!fixture) return def;
+    def.shape = fixture->GetShape();
+    def.friction = fixture->GetFriction();
+    def.restitution = fixture->GetRestitution();
+    def.restitutionThreshold = fixture->GetRestitutionThreshold();
+    def.filter = fixture->GetFilterData();
+    def.isSensor = fixture->IsSensor();
+    def.density = fixture->GetDensity();
+    return def;
+}
+
 bool B2Compat::DestroyFixture(b2Fixture* fixture) {
     if (!fixture) return false;
     b2Body* body = fixture->GetBody();

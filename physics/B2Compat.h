@@ -36,6 +36,9 @@ public:
     static b2Fixture* CreateFixture(b2Body* body, const b2FixtureDef& def);
     static b2Fixture* CreateFixture(b2Body* body, const b2Shape* shape, float density);
     static bool DestroyFixture(b2Fixture* fixture);
+    // What the fixture was made with: shape, friction, restitution (and 2.4's restitution
+    // threshold), filter, sensor flag and density; no user data.
+    static b2FixtureDef FixtureDefOf(const b2Fixture* fixture);
     // Refuses the rope joint (gone from 2.4: use MakeRopeLink), a missing body, a joint of
     // a body to itself or to a body of another world, non-finite anchors and axes, limits
     // in the wrong order and negative forces.

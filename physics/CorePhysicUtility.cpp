@@ -217,17 +217,8 @@ b2Body* CorePhysicUtility::CopyBody(b2Body* source, b2World* target) {
     def.angle = source->GetAngle();
     b2Body* body = B2Compat::CreateBody(target, def);
     if (!body) return nullptr;
-    for (b2Fixture* f = source->GetFixtureList(); f; f = f->GetNext()) {
-        b2FixtureDef fd;
-        fd.shape = f->GetShape();
-        fd.friction = f->GetFriction();
-        fd.restitution = f->GetRestitution();
-        fd.restitutionThreshold = f->GetRestitutionThreshold();
-        fd.filter = f->GetFilterData();
-        fd.isSensor = f->IsSensor();
-        fd.density = f->GetDensity();
-        B2Compat::CreateFixture(body, fd);
-    }
+    for (b2Fixture* f = source->GetFixtureList(); f; f = f->GetNext())
+        B2Compat::CreateFixture(body, B2Compat::FixtureDefOf(f));
     return body;
 }
 

@@ -368,7 +368,7 @@ void RDBone::SetEnable(bool enable) {
     for (size_t i = bodies.size(); i-- > 0;) B2Compat::SetEnabled(bodies[i], enable);
 }
 
-bool RDBone::IsEnable() const { return head && head->IsEnabled(); }
+bool RDBone::IsEnable() const { return B2Compat::IsEnabled(head); }
 
 // ---------------- Stats ----------------
 
