@@ -95,7 +95,7 @@ public:
 private:
     void DrawInnerSegment(GameGraphic* g, const b2Vec2& outer, const b2Vec2& inner, bool capOuter,
                           void (RDClothes::*part)(GameGraphic*));
-    void DrawOuterSegment(GameGraphic* g, const b2Vec2& outer, const b2Vec2& inner,
+    void DrawOuterSegment(GameGraphic* g, const b2Vec2& outer, const b2Vec2& inner, bool innerPointFirst,
                           void (RDClothes::*part)(GameGraphic*), bool (RDClothes::*end)(GameGraphic*, GameSprite*),
                           GameSprite* sprite);
     void DrawPoint(GameGraphic* g, const b2Vec2& p);

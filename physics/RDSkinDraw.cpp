@@ -118,10 +118,11 @@ void RDSkin::DrawSkin(GameGraphic* g) {
     DrawPoint(g, hip);
     if (clothes) clothes->DrawBody(g);
     if (!brokenRightFoot)
-        DrawOuterSegment(g, rightFoot, rightKnee, &RDClothes::DrawRightLowLeg, &RDClothes::DrawRightFeet,
+        DrawOuterSegment(g, rightFoot, rightKnee, false, &RDClothes::DrawRightLowLeg, &RDClothes::DrawRightFeet,
                          rightFootSprite);
     if (!brokenLeftFoot)
-        DrawOuterSegment(g, leftFoot, leftKnee, &RDClothes::DrawLeftLowLeg, &RDClothes::DrawLeftFeet, leftFootSprite);
+        DrawOuterSegment(g, leftFoot, leftKnee, false, &RDClothes::DrawLeftLowLeg, &RDClothes::DrawLeftFeet,
+                         leftFootSprite);
     if (!Broken(bone, BODY_RIGHT_ELBOW))
         DrawInnerSegment(g, rightElbow, chest, brokenRightHand, &RDClothes::DrawRightUpArm);
     if (!Broken(bone, BODY_LEFT_ELBOW))
@@ -138,10 +139,11 @@ void RDSkin::DrawSkin(GameGraphic* g) {
     }
     SetColor(g, bodyColor);
     if (!brokenRightHand)
-        DrawOuterSegment(g, rightHand, rightElbow, &RDClothes::DrawRightLowArm, &RDClothes::DrawRightHand,
+        DrawOuterSegment(g, rightHand, rightElbow, true, &RDClothes::DrawRightLowArm, &RDClothes::DrawRightHand,
                          rightHandSprite);
     if (!brokenLeftHand)
-        DrawOuterSegment(g, leftHand, leftElbow, &RDClothes::DrawLeftLowArm, &RDClothes::DrawLeftHand, leftHandSprite);
+        DrawOuterSegment(g, leftHand, leftElbow, true, &RDClothes::DrawLeftLowArm, &RDClothes::DrawLeftHand,
+                         leftHandSprite);
 }
 
 // A thigh or an upper arm: its stick, a point capping its outer end when the segment
@@ -153,14 +155,15 @@ void RDSkin::DrawInnerSegment(GameGraphic* g, const b2Vec2& outer, const b2Vec2&
     if (clothes) (clothes->*part)(g);
 }
 
-// A shin or a forearm: its stick, both joints, the costume's part, then the costume's foot
-// or hand, or the skin's own sprite when the costume draws none.
-void RDSkin::DrawOuterSegment(GameGraphic* g, const b2Vec2& outer, const b2Vec2& inner,
+// A shin or a forearm: its stick, both joints (a shin's foot before its knee, a forearm's
+// elbow before its hand), the costume's part, then the costume's foot or hand, or the
+// skin's own sprite when the costume draws none.
+void RDSkin::DrawOuterSegment(GameGraphic* g, const b2Vec2& outer, const b2Vec2& inner, bool innerPointFirst,
                               void (RDClothes::*part)(GameGraphic*), bool (RDClothes::*end)(GameGraphic*, GameSprite*),
                               GameSprite* sprite) {
     DrawLine(g, outer, inner);
-    DrawPoint(g, outer);
-    DrawPoint(g, inner);
+    DrawPoint(g, innerPointFirst ? inner : outer);
+    DrawPoint(g, innerPointFirst ? outer : inner);
     if (clothes) (clothes->*part)(g);
     if (!clothes || !(clothes->*end)(g, sprite)) sprite->Draw(g);
 }

@@ -132,6 +132,8 @@ TEST_F(Skin, DrawsLegsTorsoArmsHeadThenForearmsInThatOrder) {
                                             "RightUpArm@14",  "LeftUpArm@15",  "RightLowArm@21", "RightHand@21",
                                             "LeftLowArm@25",  "LeftHand@25"};
     EXPECT_EQ(log, hooks);
+    // A forearm's joints go elbow first, then hand: the last point drawn is the left hand.
+    EXPECT_EQ(skin->pointSprite->position, bone->GetBodyPartPosition(BODY_LEFT_HAND));
     EXPECT_FLOAT_EQ(clothes->lastScale, 0.2f);
     EXPECT_EQ(clothes->lastOffset, b2Vec2(0, 0));
     // Sticks and joints of a fighter of scale 2 are 0.84 thick; parts are drawn at 0.2.
