@@ -1,5 +1,6 @@
 #include "shell/GameSprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -113,17 +114,26 @@ GameSprite* GameSprite::Clone() {
 }
 
 void GameSprite::SetImage(GameImage* image) {
-    if (!frames.empty() && frames.size() == 1 && frames[0] == image) return;
-    ClearImages();
+    if (frames.size() == 1 && frames[0] == image) return;
+    DeleteOwnedFrames(image);
+    frames.clear();
     if (image) frames.push_back(image);
     frameCount = static_cast<int>(frames.size());
     frameIndex = 0;
     if (tileMode) ApplyTileParameters(image);
 }
 
+void GameSprite::DeleteOwnedFrames(const GameImage* keep) {
+    for (auto it = frames.begin(); it != frames.end(); ++it) {
+        GameImage* image = *it;
+        // A frame listed twice is deleted once (and not looked at after that).
+        if (image == keep || std::find(frames.begin(), it, image) != it) continue;
+        if (image->ownedBySprite) delete image;
+    }
+}
+
 void GameSprite::ClearImages() {
-    for (GameImage* i : frames)
-        if (i->ownedBySprite) delete i;
+    DeleteOwnedFrames(nullptr);
     frames.clear();
     frameCount = 0;
     frameIndex = 0;

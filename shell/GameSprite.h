@@ -30,8 +30,8 @@ public:
     // A new copy; null when a frame is owned by this sprite.
     GameSprite* Clone();
 
-    // The one image becomes the only frame; sizes stay. In tile mode the image gets the
-    // tile texture parameters.
+    // The one image becomes the only frame (kept even when it was an owned frame); sizes
+    // stay. In tile mode the image gets the tile texture parameters.
     void SetImage(GameImage* image);
     void ClearImages();
     GameImage* CurrentImage() const;
@@ -84,6 +84,8 @@ public:
 
 private:
     void InitDefaults();
+    // Deletes the frames the sprite owns, each once, except keep.
+    void DeleteOwnedFrames(const GameImage* keep);
     void DrawPiece(GameGraphic* graphic, const b2Vec2* points, int count);
 
     std::vector<b2Vec2> scratch_;  // reused by the sector drawing

@@ -87,6 +87,20 @@ TEST_F(Sprite, CopiesShareFramesButNotOwnedOnes) {
     EXPECT_EQ(o.Clone(), nullptr);
     GameSprite partial(&o);
     EXPECT_TRUE(partial.frames.empty());
+
+    // An owned frame set as the only image stays alive; one listed twice is deleted once.
+    auto* first = new GameCustomImage(8, 8);
+    auto* second = new GameCustomImage(4, 4);
+    GameSprite frames(std::vector<GameImage*>{first, second, second});
+    frames.SetImage(second);
+    ASSERT_EQ(frames.frames.size(), 1u);
+    EXPECT_EQ(frames.frames[0]->pixelWidth, 4);
+    frames.SetImage(Img());
+    EXPECT_EQ(frames.frameCount, 1);
+    auto* twice = new GameCustomImage(4, 4);
+    GameSprite doubled(std::vector<GameImage*>{twice, twice});
+    doubled.ClearImages();
+    EXPECT_EQ(doubled.frameCount, 0);
 }
 
 TEST_F(Sprite, TileModeRepeatsTheTextureAndCoversTheCamera) {
