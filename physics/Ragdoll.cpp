@@ -31,8 +31,8 @@ Ragdoll::~Ragdoll() {
 void Ragdoll::SetBone(RDBone* b) {
     if (b != bone) {
         if (bone && delegate) {
-            // Nobody may keep the old body as the source of a hit or a struck victim.
-            delegate->FillRagdollList(listScratch);
+            // Nobody, active or not, may keep the old body as the source of a hit or a struck victim.
+            delegate->FillAllRagdolls(listScratch);
             for (Ragdoll* other : listScratch)
                 if (other != this && other->bone) other->bone->ForgetHitSource(bone);
         }

@@ -31,6 +31,8 @@ public:
     // keeps its capacity: the allocation-free forms for per-frame use.
     virtual void FillRagdollList(std::vector<Ragdoll*>& out) { out = GetRagdollList(); }
     virtual void FillTargetRagdolls(Ragdoll* asker, std::vector<Ragdoll*>& out) { out = GetTargetRagdolls(asker); }
+    // Every fighter of the world, the inactive ones too (who may hold a queued hit).
+    virtual void FillAllRagdolls(std::vector<Ragdoll*>& out) { FillRagdollList(out); }
 
 protected:
     ~RagdollDelegate() = default;

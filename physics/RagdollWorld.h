@@ -58,6 +58,7 @@ public:
     // RagdollWorldQueries.cpp. Lists are new; what they point to stays the world's.
     std::vector<Ragdoll*> GetRagdollList() override;  // the active fighters
     void FillRagdollList(std::vector<Ragdoll*>& out) override;
+    void FillAllRagdolls(std::vector<Ragdoll*>& out) override { out = ragdolls; }
     std::vector<Ragdoll*> GetEnemyRagdollList();  // the active bots (types 3 and 4)
     int GetEnemyCount();
     std::vector<RDItem*> GetItemList() override;  // the whole item list

@@ -130,6 +130,24 @@ TEST_F(World, ALeavingAttackerIsForgottenInItsVictimsHitQueue) {
     EXPECT_TRUE(victimBone->victims.empty());
 }
 
+// A replaced body is forgotten by every fighter, an inactive one too: its queued hit lands
+// later without naming the deleted body.
+TEST_F(World, AReplacedBodyIsForgottenByInactiveFightersToo) {
+    LogRagdoll* attacker = Add("attacker", 0);
+    LogRagdoll* victim = Add("victim", 3);
+    stage.Tick(20);
+    RDBone* victimBone = victim->GetBone();
+    victim->SetActive(false);
+    victimBone->WillBeAttacked(victimBone->GetBody(BODY_CHEST), 30, 10, b2Vec2(1, 0), HIT_BODY, attacker->GetBone());
+    attacker->SetBone(stage.MakeBone(-10));
+    victim->SetActive(true);
+    stage.screen.hits.clear();
+    world().Update(stage.context.get());
+    ASSERT_EQ(stage.screen.hits.size(), 1u);
+    EXPECT_EQ(stage.screen.hits[0].source, nullptr);
+    EXPECT_EQ(stage.screen.hits[0].type, HIT_PUSH);
+}
+
 TEST_F(World, HitsReachTheMainScreenThenEveryPluginInOrder) {
     LogRagdoll* r = Add("a", 0);
     world().AddRDWorldPlugin(new LogWorldPlugin(&log, "p0"));
