@@ -91,9 +91,9 @@ bool DesktopBridge::RunDialog(std::string& chosen) {
         args = {options_.dialogProgram};
     } else if (OnPath("zenity")) {
         args = {"zenity", "--file-selection", "--title=Choose a picture",
-                "--file-filter=PNG pictures | *.png *.PNG", "--file-filter=All files | *"};
+                "--file-filter=Pictures | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG", "--file-filter=All files | *"};
     } else if (OnPath("kdialog")) {
-        args = {"kdialog", "--title", "Choose a picture", "--getopenfilename", ".", "*.png *.PNG|PNG pictures"};
+        args = {"kdialog", "--title", "Choose a picture", "--getopenfilename", ".", "*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG|Pictures"};
     } else {
         std::fprintf(stderr, "tamvik: no file dialog (zenity or kdialog) is installed; start the game with "
                              "--pick-image FILE to choose the picture\n");
@@ -142,9 +142,10 @@ bool DesktopBridge::RunDialog(std::string& chosen) {
 bool DesktopBridge::CopyPicture(const std::string& from, const std::string& dest) {
     std::string data;
     if (!FileUtils::ReadFile(from, data, MAX_PICTURE_BYTES) || data.empty()) return false;
-    Image picture;  // the game reads PNG pictures only
-    if (!picture.DecodePNG(data.data(), data.size())) return false;
-    return FileUtils::WriteFileAtomic(dest, data);
+    Image picture;
+    if (picture.DecodePNG(data.data(), data.size())) return FileUtils::WriteFileAtomic(dest, data);
+    // A photo: the game reads PNG pictures, so it is written as one.
+    return picture.DecodeJPEG(data.data(), data.size()) && picture.SavePNG(dest);
 }
 
 bool DesktopBridge::SleepUnlessStopped(int ms) {

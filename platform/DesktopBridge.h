@@ -26,8 +26,9 @@ struct DesktopBridgeOptions {
 
 // The desktop's platform side. Rate opens nothing. LoadImage picks a picture (the option's
 // path, or the dialog) on a worker thread, copies it as "CustomSkinRaw.png" into the
-// writable directory and answers DidLoadImage; a cancelled dialog, an unreadable file or
-// one that is not a PNG picture gives no answer. Owns its worker threads; the destructor closes an open dialog and waits
+// writable directory (a JPEG photo is written as PNG) and answers DidLoadImage; a
+// cancelled dialog, an unreadable file or one that is no PNG or JPEG picture gives no
+// answer. Owns its worker threads; the destructor closes an open dialog and waits
 // for them. Calls on the main thread.
 class DesktopBridge : public NativeBridge {
 public:
@@ -47,8 +48,9 @@ public:
     void ShowInterstitial() override;
 
     bool IsPicking() const { return picking_.load(); }
-    // Copies a picture to dest; false (dest untouched) when it is not a readable regular
-    // file of 1 byte to MAX_PICTURE_BYTES holding a PNG picture that decodes. Any thread.
+    // Copies a PNG picture to dest, or writes a JPEG one there as PNG; false (dest
+    // untouched) when it is not a readable regular file of 1 byte to MAX_PICTURE_BYTES
+    // holding a picture that decodes. Any thread.
     static bool CopyPicture(const std::string& from, const std::string& dest);
 
 private:

@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 const std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+const std::uint8_t kJpegSignature[3] = {0xff, 0xd8, 0xff};
 
 void WriteToString(png_structp png, png_bytep data, png_size_t length) {
     auto* out = static_cast<std::string*>(png_get_io_ptr(png));
@@ -69,12 +70,23 @@ bool Image::DecodePNG(const void* data, std::size_t size) {
     Clear();
     if (!data || size < sizeof kPngSignature || size > kMaxFileBytes) return false;
     if (std::memcmp(data, kPngSignature, sizeof kPngSignature) != 0) return false;
+    return Decode(data, size, HasColourKey(static_cast<const std::uint8_t*>(data), size));
+}
+
+bool Image::DecodeJPEG(const void* data, std::size_t size) {
+    Clear();
+    if (!data || size < sizeof kJpegSignature || size > kMaxFileBytes) return false;
+    if (std::memcmp(data, kJpegSignature, sizeof kJpegSignature) != 0) return false;
+    return Decode(data, size, false);
+}
+
+bool Image::Decode(const void* data, std::size_t size, bool colourKey) {
     const auto* bytes = static_cast<const stbi_uc*>(data);
     const int len = static_cast<int>(size);
     int w = 0, h = 0, comp = 0;
     if (!stbi_info_from_memory(bytes, len, &w, &h, &comp)) return false;
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
-    const bool alpha = comp == 2 || comp == 4 || HasColourKey(bytes, size);
+    const bool alpha = comp == 2 || comp == 4 || colourKey;
     const int want = alpha ? 4 : 3;
     int dw = 0, dh = 0, dc = 0;
     stbi_uc* decoded = stbi_load_from_memory(bytes, len, &dw, &dh, &dc, want);

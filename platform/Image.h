@@ -18,6 +18,8 @@ public:
     // Decodes PNG data. False (and the image empty) when the data is not a PNG, is corrupt
     // or truncated, or is larger than kMaxSide on a side.
     bool DecodePNG(const void* data, std::size_t size);
+    // The same for JPEG data (photos); never an alpha channel.
+    bool DecodeJPEG(const void* data, std::size_t size);
     // Reads and decodes a PNG file (a packaged path is resolved by the caller).
     bool LoadPNG(const std::string& path);
 
@@ -45,6 +47,8 @@ public:
     bool SavePNG(const std::string& path) const;
 
 private:
+    bool Decode(const void* data, std::size_t size, bool colourKey);
+
     int width_ = 0;
     int height_ = 0;
     int channels_ = 0;

@@ -4,8 +4,10 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include "platform/DesktopBridge.h"
 #include "platform/FileUtils.h"
@@ -90,6 +92,28 @@ TEST_F(BridgeTest, PickedPictureIsCopiedAndAnsweredOnTheMainThread) {
     EXPECT_FALSE(bridge.IsPicking());
 }
 
+void AppendTo(void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+TEST_F(BridgeTest, APhotoIsTakenAsAPngPicture) {
+    std::vector<unsigned char> rgb(10 * 7 * 3, 200);
+    std::string jpeg;
+    ASSERT_TRUE(stbi_write_jpg_to_func(AppendTo, &jpeg, 10, 7, 3, rgb.data(), 90));
+    DesktopBridgeOptions o;
+    o.pickImagePath = dir + "/photo.jpg";
+    Write(o.pickImagePath, jpeg);
+    DesktopBridge bridge(o);
+    bridge.LoadImage();
+    ASSERT_TRUE(DrainUntil([] { return g_loaded > 0; }));
+    platform::Image taken;
+    ASSERT_TRUE(taken.LoadPNG(Raw()));
+    EXPECT_EQ(taken.Width(), 10);
+    EXPECT_EQ(taken.Height(), 7);
+    EXPECT_NEAR(taken.Data()[0], 200, 3);
+    EXPECT_EQ(taken.Data()[3], 255);
+}
+
 TEST_F(BridgeTest, TheDialogsChoiceIsTakenAndACancelGivesNoAnswer) {
     DesktopBridgeOptions o;
     o.dialogProgram = Script(dir + "/choose.sh", "echo '" + picture + "'");
@@ -109,7 +133,7 @@ TEST_F(BridgeTest, TheDialogsChoiceIsTakenAndACancelGivesNoAnswer) {
         {"missing file", "echo " + dir + "/nothing.png"},
         {"a directory", "echo " + dir},
         {"empty file", "echo " + dir + "/empty.png"},
-        {"not a PNG picture", "echo " + dir + "/fake.png"},
+        {"not a picture", "echo " + dir + "/fake.png"},
     };
     Write(dir + "/empty.png", "");
     Write(dir + "/fake.png", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(5000, 'p'));
