@@ -7,6 +7,8 @@
 #include <vector>
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include "game/ScreenMain.h"
 #include "platform/FileUtils.h"
 #include "shell/EntryGameScene.h"
@@ -43,6 +45,13 @@ std::string FreshTestDir(const std::string& name) {
     std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir, ec);
     return dir;
+}
+
+void PushWindowEvent(int kind) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(kind);
+    SDL_PushEvent(&e);
 }
 
 bool WriteTestWav(const std::string& path, int milliseconds) {

@@ -33,5 +33,8 @@ std::string FreshTestDir(const std::string& name);
 // A fresh asset root holding only "GameData/Font/Chalkduster.ttf" (a copy of Cabin Sketch Bold).
 std::string FontAssetRoot(const std::string& name);
 
+// Queues a window event (an SDL_WINDOWEVENT_* kind) for the host's next frame.
+void PushWindowEvent(int kind);
+
 // Writes a 16-bit mono 22050 Hz WAV of the given length (a quiet tone); creates the folders.
 bool WriteTestWav(const std::string& path, int milliseconds);

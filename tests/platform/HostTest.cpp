@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Host.h"
+#include "tests/common/TestFixtures.h"
 
 namespace {
 
@@ -60,13 +61,6 @@ platform::HostConfig Headless() {
     c.height = 200;
     c.paced = false;
     return c;
-}
-
-void PushWindowEvent(Uint8 kind) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = kind;
-    SDL_PushEvent(&e);
 }
 
 TEST(Host, HeadlessWindowRunsFramesAndMapsTheMouseAsTouch) {

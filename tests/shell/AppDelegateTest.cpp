@@ -21,13 +21,6 @@ public:
     std::vector<std::string> heard;
 };
 
-void PushWindowEvent(Uint8 kind) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = kind;
-    SDL_PushEvent(&e);
-}
-
 // The whole game on a headless window: losing the focus stops the frames and tells the
 // game; a picture picked meanwhile waits and arrives on return, before the return itself.
 TEST(AppHooks, LeavingStopsTheGameAndReturningReleasesWhatArrivedMeanwhile) {
