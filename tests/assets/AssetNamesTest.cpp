@@ -233,6 +233,8 @@ TEST(GameDataTree, SourcesHaveTheShapeOfTheirImages) {
         ASSERT_TRUE(ReadAll(kSource + "/assets/svg/" + m.svg, svg)) << m.svg;
         std::smatch v;
         ASSERT_TRUE(std::regex_search(svg, v, viewBox)) << m.svg << " has no viewBox";
+        // lettering drawn as paths: the picture must not depend on the fonts of the machine
+        EXPECT_EQ(svg.find("<text"), std::string::npos) << m.svg << " has a text element";
         double vw = std::stod(v[3]), vh = std::stod(v[4]);
         double heightForWidth = m.width * vh / vw;
         EXPECT_NEAR(heightForWidth, m.height, 1.0) << m.name << ": a " << vw << " x " << vh << " picture at "
