@@ -230,9 +230,12 @@ TEST_F(Duel, AttacksAreRefusedWithoutCostingAnything) {
     ASSERT_TRUE(striker->Attack(ATTACK_RIGHT_HAND, aim, 1, true));
     EXPECT_EQ(striker->GetEnergy(), 0);
     EXPECT_FALSE(striker->Attack(ATTACK_LEFT_HAND, aim, 1, true));  // not while attacking
-    EXPECT_FALSE(striker->DisableHitting() && false);
+    EXPECT_TRUE(striker->DisableAttackDamage());  // for the rest of this attack
+    EXPECT_TRUE(striker->damageDisabled);
     striker->ForceStopAttack();
+    EXPECT_FALSE(striker->damageDisabled);
     EXPECT_FALSE(striker->DisableHitting());  // no attack under way
+    EXPECT_FALSE(striker->hittingDisabled);
     EXPECT_FALSE(striker->DisableAttackDamage());
     // An attack towards its own striking part goes along +x.
     striker->SetEnergy(30);
