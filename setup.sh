@@ -20,8 +20,9 @@ packages=(
   libsdl2-mixer-dev libsdl2-ttf-dev
   # fonts: the default and fallback faces of text labels (Droid Sans Fallback for CJK)
   fonts-dejavu-core fonts-cabinsketch fonts-droid-fallback
-  # pictures: PNG decoding (stb_image) and writing (libpng)
-  libstb-dev libpng-dev
+  # pictures: PNG and JPEG decoding (stb_image), PNG writing (libpng), zlib to check a
+  # PNG's compressed data before it is decoded
+  libstb-dev libpng-dev zlib1g-dev
   # physics
   libbox2d-dev
   # the GameData tree: pictures (SVG -> PNG), sounds (synthesised), music (MP3); its

@@ -2,6 +2,7 @@
 
 #include <png.h>
 #include <stb_image.h>
+#include <zlib.h>
 
 #include <cstring>
 
@@ -40,6 +41,72 @@ bool HasColourKey(const std::uint8_t* data, std::size_t size) {
     return false;
 }
 
+// Whether the PNG's chunks all lie inside the data and its picture data is one whole deflate
+// stream that inflates to no more than its header's sides can need. The decoder would grow
+// its buffers to whatever a chunk length or a deflate stream claims (gigabytes from a few
+// bytes), so both are checked first.
+bool PngSizesAreSound(const std::uint8_t* data, std::size_t size) {
+    std::size_t at = sizeof kPngSignature;
+    std::uint64_t width = 0, height = 0;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return false;
+    std::uint64_t inflated = 0, limit = 0;
+    bool sound = true, ended = false, streamEnd = false;
+    std::uint8_t scratch[16384];
+    while (sound && !ended && size - at >= 8) {  // a chunk's length and type are there
+        const std::uint32_t length = ReadBE32(data + at);
+        const std::uint8_t* type = data + at + 4;
+        if (size - at < 12 || length > size - at - 12) {
+            sound = false;
+            break;
+        }
+        const std::uint8_t* body = data + at + 8;
+        if (std::memcmp(type, "IHDR", 4) == 0 && length >= 13) {
+            width = ReadBE32(body);
+            height = ReadBE32(body + 4);
+            if (width > static_cast<std::uint64_t>(Image::kMaxSide) || height > static_cast<std::uint64_t>(Image::kMaxSide)) {
+                sound = false;
+                break;
+            }
+            // 16-bit RGBA (8 bytes a pixel) at most, a filter byte a row, and the rows of the
+            // interlace passes.
+            limit = height * (width * 8 + 8) + 8 * (width + 8) + 1024;
+        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (limit == 0) {
+                sound = false;  // picture data before the header
+                break;
+            }
+            z.next_in = const_cast<Bytef*>(body);
+            z.avail_in = length;
+            while (!streamEnd) {
+                z.next_out = scratch;
+                z.avail_out = sizeof scratch;
+                const int r = inflate(&z, Z_NO_FLUSH);
+                inflated += sizeof scratch - z.avail_out;
+                if (inflated > limit) {
+                    sound = false;
+                    break;
+                }
+                if (r == Z_STREAM_END) {
+                    streamEnd = true;
+                } else if (r == Z_BUF_ERROR && z.avail_in == 0) {
+                    break;  // wants the next chunk
+                } else if (r != Z_OK) {
+                    sound = false;  // corrupt data: the decoder might read it otherwise
+                    break;
+                } else if (z.avail_in == 0 && z.avail_out > 0) {
+                    break;  // all of this chunk inflated
+                }
+            }
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            ended = true;
+        }
+        at += 12 + length;
+    }
+    inflateEnd(&z);
+    return sound && streamEnd;
+}
+
 // Only plain locals here: libpng leaves through longjmp on an error.
 bool EncodeRows(png_bytep* rows, int width, int height, std::string* out) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -70,7 +137,9 @@ bool Image::DecodePNG(const void* data, std::size_t size) {
     Clear();
     if (!data || size < sizeof kPngSignature || size > kMaxFileBytes) return false;
     if (std::memcmp(data, kPngSignature, sizeof kPngSignature) != 0) return false;
-    return Decode(data, size, HasColourKey(static_cast<const std::uint8_t*>(data), size));
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    if (!PngSizesAreSound(bytes, size)) return false;
+    return Decode(data, size, HasColourKey(bytes, size));
 }
 
 bool Image::DecodeJPEG(const void* data, std::size_t size) {

@@ -1,11 +1,14 @@
 #include <stb_image_write.h>
+#include <zlib.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/FileUtils.h"
 #include "platform/Image.h"
 #include "tests/common/TestFixtures.h"
 
@@ -131,6 +134,38 @@ TEST(Image, BrokenInputIsRefusedWithoutCrashing) {
     EXPECT_FALSE(img.LoadPNG(FreshTestDir("image-missing") + "/none.png"));
 }
 
+std::string Chunk(const std::string& type, const std::string& body) {
+    return BigEndian32(static_cast<std::uint32_t>(body.size())) + type + body + BigEndian32(Crc32(type + body));
+}
+
+// A 1 x 1 RGBA PNG whose picture data is `raw` deflated.
+std::string OnePixelPngOf(const std::string& raw) {
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::string packed(packedSize, '\0');
+    compress2(reinterpret_cast<Bytef*>(&packed[0]), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
+              static_cast<uLong>(raw.size()), 9);
+    packed.resize(packedSize);
+    const std::string header = BigEndian32(1) + BigEndian32(1) + std::string("\x08\x06\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", packed) + Chunk("IEND", "");
+}
+
+// Lengths the decoder would trust: picture data that inflates far past what the sides need
+// (a few kilobytes that become 64 MiB), and a chunk claiming more bytes than the file has.
+TEST(Image, SizesBeyondWhatThePictureNeedsAreRefused) {
+    platform::Image img;
+    const std::string fine = OnePixelPngOf(std::string("\0\x10\x20\x30\xff", 5));
+    ASSERT_TRUE(img.DecodePNG(fine.data(), fine.size()));
+    EXPECT_EQ(img.Data()[2], 0x30);
+    const std::string bomb = OnePixelPngOf(std::string(64u << 20, '\0'));
+    EXPECT_LT(bomb.size(), 100000u);
+    EXPECT_FALSE(img.DecodePNG(bomb.data(), bomb.size()));
+    EXPECT_TRUE(img.Empty());
+    std::string lying = fine;
+    const std::string claim = BigEndian32(1u << 30);
+    lying.replace(33, 4, claim);  // the IDAT chunk's length
+    EXPECT_FALSE(img.DecodePNG(lying.data(), lying.size()));
+}
+
 TEST(Image, PremultipliesForUploadAndBack) {
     platform::Image img;
     img.Create(2, 1, 4);
@@ -149,6 +184,21 @@ TEST(Image, PremultipliesForUploadAndBack) {
     rgb.Data()[0] = 9;
     rgb.ToPremultipliedRGBA(pm);
     EXPECT_EQ(pm, (std::vector<std::uint8_t>{9, 0, 0, 255}));
+}
+
+// The picture fuzzer's committed seeds are real pictures: each decodes as what its name says.
+TEST(Image, FuzzSeedsDecode) {
+    int seen = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(TAMVIK_SOURCE_DIR) + "/fuzz/seeds/picture")) {
+        std::string data;
+        ASSERT_TRUE(platform::FileUtils::ReadFile(entry.path().string(), data));
+        platform::Image image;
+        const bool jpeg = entry.path().extension() == ".jpg";
+        EXPECT_TRUE(jpeg ? image.DecodeJPEG(data.data(), data.size()) : image.DecodePNG(data.data(), data.size()))
+            << entry.path();
+        ++seen;
+    }
+    EXPECT_GE(seen, 4);
 }
 
 }  // namespace
