@@ -14,12 +14,17 @@
 #include "shell/EntryGameScene.h"
 #include "shell/GameController.h"
 
-GameHarness::GameHarness(int width, int height, platform::Backend backend, int dpi) {
+platform::HostConfig TestHostConfig(platform::Backend backend, int width, int height) {
     platform::HostConfig config;
     config.backend = backend;
     config.width = width;
     config.height = height;
     config.paced = false;
+    return config;
+}
+
+GameHarness::GameHarness(int width, int height, platform::Backend backend, int dpi) {
+    platform::HostConfig config = TestHostConfig(backend, width, height);
     config.dpi = dpi;
     platform::FileUtils::SetWritableDir(FreshTestDir("harness-home"));
     GameController::SetMainScreenFactory(&ScreenMain::Create);

@@ -27,6 +27,9 @@ private:
     bool started_ = false;
 };
 
+// A host of that backend and size whose frames run back to back (no pacing).
+platform::HostConfig TestHostConfig(platform::Backend backend, int width, int height);
+
 // A fresh, empty directory under the build tree for one test.
 std::string FreshTestDir(const std::string& name);
 

@@ -29,6 +29,7 @@
 #include "shell/GameImageManager.h"
 #include "shell/GameInput.h"
 #include "shell/GameSoundManager.h"
+#include "tests/common/TestFixtures.h"
 
 // Listens instead of playing.
 class SoundRecorder : public GameSoundManager {
@@ -85,12 +86,7 @@ public:
 
     explicit FightStage(platform::Backend backend = platform::Backend::Recording, int width = 1280, int height = 720)
         : oldContext(GAME_CONTEXT), oldRoot(platform::FileUtils::AssetRoot()) {
-        platform::HostConfig c;
-        c.backend = backend;
-        c.width = width;
-        c.height = height;
-        c.paced = false;
-        host = std::make_unique<platform::Host>(c);
+        host = std::make_unique<platform::Host>(TestHostConfig(backend, width, height));
         started = host->Launch(this);
         InitEnvironmentVariable(static_cast<float>(width), static_cast<float>(height), 240);
         WORLD_SPEED_RATIO = 1;

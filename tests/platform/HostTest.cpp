@@ -54,14 +54,7 @@ public:
     int backgrounds = 0, foregrounds = 0;
 };
 
-platform::HostConfig Headless() {
-    platform::HostConfig c;
-    c.backend = platform::Backend::Headless;
-    c.width = 320;
-    c.height = 200;
-    c.paced = false;
-    return c;
-}
+platform::HostConfig Headless() { return TestHostConfig(platform::Backend::Headless, 320, 200); }
 
 TEST(Host, HeadlessWindowRunsFramesAndMapsTheMouseAsTouch) {
     ProbeApp app;

@@ -30,12 +30,7 @@ struct Rgba {
 class GLRender : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::HostConfig c;
-        c.backend = platform::Backend::Headless;
-        c.width = 64;
-        c.height = 32;
-        c.paced = false;
-        host = std::make_unique<platform::Host>(c);
+        host = std::make_unique<platform::Host>(TestHostConfig(platform::Backend::Headless, 64, 32));
         ASSERT_TRUE(host->Launch(&app)) << host->LastError();
         renderer = host->GetRenderer();
         ASSERT_TRUE(renderer && renderer->UsesGL());

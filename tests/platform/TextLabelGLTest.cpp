@@ -9,6 +9,7 @@
 #include "platform/RenderTarget.h"
 #include "platform/Renderer.h"
 #include "platform/TextLabel.h"
+#include "tests/common/TestFixtures.h"
 
 namespace {
 
@@ -20,13 +21,8 @@ public:
 };
 
 TEST(TextLabelGL, AnOutlinedLabelIsUprightTintedAndBlackEdged) {
-    platform::HostConfig c;
-    c.backend = platform::Backend::Headless;
-    c.width = 160;
-    c.height = 120;
-    c.paced = false;
     LabelApp app;
-    platform::Host host(c);
+    platform::Host host(TestHostConfig(platform::Backend::Headless, 160, 120));
     ASSERT_TRUE(host.Launch(&app)) << host.LastError();
     platform::Renderer* renderer = host.GetRenderer();
     ASSERT_TRUE(renderer && renderer->UsesGL());

@@ -41,12 +41,7 @@ class DrawStage : public platform::ApplicationDelegate {
 public:
     explicit DrawStage(platform::Backend backend = platform::Backend::Recording, int width = 1280, int height = 720)
         : dir(FreshTestDir("draw-stage")) {
-        platform::HostConfig c;
-        c.backend = backend;
-        c.width = width;
-        c.height = height;
-        c.paced = false;
-        host = std::make_unique<platform::Host>(c);
+        host = std::make_unique<platform::Host>(TestHostConfig(backend, width, height));
         started = host->Launch(this);
         InitEnvironmentVariable(static_cast<float>(width), static_cast<float>(height), 240);
         camera.InitGameCamera(width, height, nullptr);
