@@ -1,5 +1,6 @@
 #include "platform/FileUtils.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -53,12 +54,11 @@ void RemoveStaleTemporaries(const std::string& dir, const std::string& path) {
         const char* name = entry->d_name;
         if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0) continue;
         const char* digits = name + prefix.size();
+        if (!std::isdigit(static_cast<unsigned char>(*digits))) continue;
         char* end = nullptr;
         errno = 0;
         const long pid = std::strtol(digits, &end, 10);
-        if (end == digits || *end != '\0' || *digits == '-' || *digits == '+' || errno != 0 || pid <= 0 ||
-            pid > 0x3fffffff)
-            continue;
+        if (*end != '\0' || errno != 0 || pid <= 0 || pid > 0x3fffffff) continue;
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
         ::unlinkat(::dirfd(d), name, 0);
     }
