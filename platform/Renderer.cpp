@@ -54,26 +54,23 @@ void Renderer::Draw(const DrawCommand& command) {
     ++drawCount_;
 }
 
-void Renderer::BeginTarget(const std::shared_ptr<RenderTarget>& target, bool clear) {
-    if (!target) return;
+void Renderer::QueueTargetOp(Kind kind, const std::shared_ptr<RenderTarget>& target, bool clear,
+                             const std::string& path, std::function<void(bool)> done) {
     if (targetOpCount_ == targetOps_.size()) targetOps_.emplace_back();
     TargetOp& op = targetOps_[targetOpCount_];
     op.target = target;
     op.clear = clear;
-    op.path.clear();
-    op.done = nullptr;
-    items_.push_back({Kind::Begin, targetOpCount_++});
+    op.path = path;
+    op.done = std::move(done);
+    items_.push_back({kind, targetOpCount_++});
+}
+
+void Renderer::BeginTarget(const std::shared_ptr<RenderTarget>& target, bool clear) {
+    if (target) QueueTargetOp(Kind::Begin, target, clear, std::string(), nullptr);
 }
 
 void Renderer::EndTarget(const std::shared_ptr<RenderTarget>& target) {
-    if (!target) return;
-    if (targetOpCount_ == targetOps_.size()) targetOps_.emplace_back();
-    TargetOp& op = targetOps_[targetOpCount_];
-    op.target = target;
-    op.clear = false;
-    op.path.clear();
-    op.done = nullptr;
-    items_.push_back({Kind::End, targetOpCount_++});
+    if (target) QueueTargetOp(Kind::End, target, false, std::string(), nullptr);
 }
 
 void Renderer::SaveTarget(const std::shared_ptr<RenderTarget>& target, const std::string& path,
@@ -82,13 +79,7 @@ void Renderer::SaveTarget(const std::shared_ptr<RenderTarget>& target, const std
         if (done) finished_.emplace_back(std::move(done), false);
         return;
     }
-    if (targetOpCount_ == targetOps_.size()) targetOps_.emplace_back();
-    TargetOp& op = targetOps_[targetOpCount_];
-    op.target = target;
-    op.clear = false;
-    op.path = path;
-    op.done = std::move(done);
-    items_.push_back({Kind::Save, targetOpCount_++});
+    QueueTargetOp(Kind::Save, target, false, path, std::move(done));
 }
 
 void Renderer::Render(const ScreenView& screen) {

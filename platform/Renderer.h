@@ -68,6 +68,9 @@ private:
         std::string path;
         std::function<void(bool)> done;
     };
+    // Queues a target operation in the next pooled slot (the pool keeps its strings).
+    void QueueTargetOp(Kind kind, const std::shared_ptr<RenderTarget>& target, bool clear, const std::string& path,
+                       std::function<void(bool)> done);
     void Keep(Texture* texture, ShaderProgram* program);
     void ClearQueue();
 
