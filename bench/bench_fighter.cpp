@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "bench/common/AllocationCounter.h"
-#include "physics/CorePhysicUtility.h"
-#include "physics/PhysicWorld.h"
-#include "physics/RDBone.h"
+#include "physics/core/CorePhysicUtility.h"
+#include "physics/core/PhysicWorld.h"
+#include "physics/ragdoll/RDBone.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // does), so every touching contact walks the whole observer list.
 #include <benchmark/benchmark.h>
 
-#include "physics/CorePhysicUtility.h"
-#include "physics/PhysicConstants.h"
-#include "physics/PhysicWorld.h"
+#include "physics/core/CorePhysicUtility.h"
+#include "physics/core/PhysicConstants.h"
+#include "physics/core/PhysicWorld.h"
 
 namespace {
 

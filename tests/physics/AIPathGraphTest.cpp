@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/AIPathGraph.h"
+#include "physics/control/AIPathGraph.h"
 
 namespace {
 

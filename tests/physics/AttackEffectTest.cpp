@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "physics/AttackEffect.h"
+#include "physics/ragdoll/AttackEffect.h"
 #include "shell/GameSprite.h"
 #include "tests/physics/RagdollTestUtil.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/StructUserData.h"
+#include "physics/core/StructUserData.h"
 #include "tests/physics/PhysicsTestUtil.h"
 
 namespace {

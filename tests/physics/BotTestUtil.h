@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "physics/AIPath.h"
-#include "physics/RDControl.h"
-#include "physics/RDControlAI.h"
+#include "physics/control/AIPath.h"
+#include "physics/ragdoll/RDControl.h"
+#include "physics/control/RDControlAI.h"
 #include "tests/physics/FighterDoubles.h"
 #include "tests/physics/FighterTestUtil.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/PhysicConstants.h"
-#include "physics/StructUserData.h"
+#include "physics/core/PhysicConstants.h"
+#include "physics/core/StructUserData.h"
 #include "shell/GameUtility.h"
 #include "tests/physics/PhysicsTestUtil.h"
 

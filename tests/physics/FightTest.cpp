@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/RDControlEasy.h"
+#include "physics/control/RDControlEasy.h"
 #include "platform/Image.h"
 #include "platform/RenderTarget.h"
 #include "shell/GameCustomImage.h"

@@ -7,13 +7,13 @@
 
 #include <box2d/b2_math.h>
 
-#include "physics/RDBone.h"
-#include "physics/RDControl.h"
-#include "physics/RDItem.h"
-#include "physics/RDPlugin.h"
-#include "physics/RDSkill.h"
-#include "physics/RDWorldPlugin.h"
-#include "physics/Ragdoll.h"
+#include "physics/ragdoll/RDBone.h"
+#include "physics/ragdoll/RDControl.h"
+#include "physics/ragdoll/RDItem.h"
+#include "physics/ragdoll/RDPlugin.h"
+#include "physics/ragdoll/RDSkill.h"
+#include "physics/ragdoll/RDWorldPlugin.h"
+#include "physics/ragdoll/Ragdoll.h"
 #include "tests/physics/RagdollTestUtil.h"
 
 inline void Note(EventLog* log, const std::string& s) {

@@ -8,8 +8,8 @@
 
 #include <box2d/box2d.h>
 
-#include "physics/PhysicConstants.h"
-#include "physics/RDBone.h"
+#include "physics/core/PhysicConstants.h"
+#include "physics/ragdoll/RDBone.h"
 #include "platform/Image.h"
 #include "tests/physics/PhysicsTestUtil.h"
 

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/Geometry.h"
-#include "physics/HittedInfo.h"
-#include "physics/PhysicConstants.h"
-#include "physics/RDBoneDef.h"
-#include "physics/RDTypes.h"
-#include "physics/StructContactData.h"
-#include "physics/StructUserData.h"
+#include "physics/core/Geometry.h"
+#include "physics/ragdoll/HittedInfo.h"
+#include "physics/core/PhysicConstants.h"
+#include "physics/ragdoll/RDBoneDef.h"
+#include "physics/ragdoll/RDTypes.h"
+#include "physics/core/StructContactData.h"
+#include "physics/core/StructUserData.h"
 
 namespace {
 

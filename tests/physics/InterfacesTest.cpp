@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "physics/RDItem.h"
-#include "physics/RDItemCreator.h"
-#include "physics/RDItemDelegate.h"
-#include "physics/RDPlugin.h"
-#include "physics/RDPluginDelegate.h"
-#include "physics/RDSkill.h"
-#include "physics/RDSkillDelegate.h"
-#include "physics/RDWPDelegate.h"
-#include "physics/RDWorldPlugin.h"
-#include "physics/RagdollDelegate.h"
-#include "physics/SoundText.h"
+#include "physics/ragdoll/RDItem.h"
+#include "physics/ragdoll/RDItemCreator.h"
+#include "physics/ragdoll/RDItemDelegate.h"
+#include "physics/ragdoll/RDPlugin.h"
+#include "physics/ragdoll/RDPluginDelegate.h"
+#include "physics/ragdoll/RDSkill.h"
+#include "physics/ragdoll/RDSkillDelegate.h"
+#include "physics/ragdoll/RDWPDelegate.h"
+#include "physics/ragdoll/RDWorldPlugin.h"
+#include "physics/ragdoll/RagdollDelegate.h"
+#include "physics/ragdoll/SoundText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/PhysicConstants.h"
+#include "physics/core/PhysicConstants.h"
 #include "tests/physics/PhysicsTestUtil.h"
 
 namespace {

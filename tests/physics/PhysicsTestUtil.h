@@ -3,10 +3,10 @@
 
 #include <box2d/box2d.h>
 
-#include "physics/B2Compat.h"
-#include "physics/CorePhysicUtility.h"
-#include "physics/Geometry.h"
-#include "physics/PhysicWorld.h"
+#include "physics/core/B2Compat.h"
+#include "physics/core/CorePhysicUtility.h"
+#include "physics/core/Geometry.h"
+#include "physics/core/PhysicWorld.h"
 #include "shell/GameContext.h"
 
 // Sets GAME_CONTEXT's frame factor for the life of the scope.

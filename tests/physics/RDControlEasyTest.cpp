@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/RDControlEasy.h"
+#include "physics/control/RDControlEasy.h"
 #include "tests/physics/FighterDoubles.h"
 
 namespace {

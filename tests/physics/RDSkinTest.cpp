@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/AttackEffect.h"
-#include "physics/PhysicConstants.h"
-#include "physics/RDClothes.h"
+#include "physics/ragdoll/AttackEffect.h"
+#include "physics/core/PhysicConstants.h"
+#include "physics/ragdoll/RDClothes.h"
 #include "shell/GameSprite.h"
 #include "tests/physics/RagdollTestUtil.h"
 

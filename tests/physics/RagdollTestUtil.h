@@ -9,14 +9,14 @@
 
 #include <box2d/box2d.h>
 
-#include "physics/CorePhysicUtility.h"
-#include "physics/PhysicWorld.h"
-#include "physics/RDBone.h"
-#include "physics/RDSkin.h"
-#include "physics/RDWorldDelegate.h"
-#include "physics/Ragdoll.h"
-#include "physics/RagdollWorld.h"
-#include "physics/SoundText.h"
+#include "physics/core/CorePhysicUtility.h"
+#include "physics/core/PhysicWorld.h"
+#include "physics/ragdoll/RDBone.h"
+#include "physics/ragdoll/RDSkin.h"
+#include "physics/ragdoll/RDWorldDelegate.h"
+#include "physics/ragdoll/Ragdoll.h"
+#include "physics/ragdoll/RagdollWorld.h"
+#include "physics/ragdoll/SoundText.h"
 #include "platform/FileUtils.h"
 #include "platform/Host.h"
 #include "platform/RecordingBackend.h"
