@@ -1,8 +1,8 @@
 #include "app/Game.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "game/ScreenMain.h"
 #include "platform/DesktopBridge.h"
@@ -80,8 +80,8 @@ int RunGame(const HostOptions& o, std::string& summary, std::string& error) {
         }
         int fallbacks = GAME_CONTEXT && GAME_CONTEXT->imageManager ? GAME_CONTEXT->imageManager->FallbackCount() : 0;
         char line[200];
-        std::snprintf(line, sizeof line, "frames=%d screen=%d frameFactor=%.3f imageFallbacks=%d", host.FramesRun(), screen,
-                      GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f, fallbacks);
+        std::snprintf(line, sizeof line, "frames=%d screen=%d frameFactor=%.3f imageFallbacks=%d", host.FramesRun(),
+                      screen, GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f, fallbacks);
         summary = line;
     }
     if (!o.screenshot.empty() && !host.CaptureWritten()) {

@@ -8,15 +8,15 @@ struct HostOptions {
     int height = 720;
     bool fullscreen = false;
     bool headless = false;
-    int frames = 0;  // 0: run until the window closes
+    int frames = 0;       // 0: run until the window closes
     std::string dataDir;  // holds GameData/; empty: found next to the executable
     std::string homeDir;  // the writable directory; empty: the default
     bool hasSeed = false;
     long seed = 0;
     bool paced = true;
-    std::string pickImage;      // the picture the image picker takes without a dialog
-    bool advertStandIn = false; // adverts answer available and grant their reward
-    std::string screenshot;  // with frames: the last frame is written here as a PNG
+    std::string pickImage;       // the picture the image picker takes without a dialog
+    bool advertStandIn = false;  // adverts answer available and grant their reward
+    std::string screenshot;      // with frames: the last frame is written here as a PNG
     bool help = false;
 };
 

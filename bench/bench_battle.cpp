@@ -12,8 +12,8 @@
 // asked for but not played.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,10 +21,10 @@
 #include "bench/common/AllocationCounter.h"
 #include "bench/common/BenchHost.h"
 #include "physics/control/AIPath.h"
+#include "physics/control/RDControlAI.h"
 #include "physics/core/CorePhysicUtility.h"
 #include "physics/core/PhysicWorld.h"
 #include "physics/ragdoll/RDBone.h"
-#include "physics/control/RDControlAI.h"
 #include "physics/ragdoll/RDSkin.h"
 #include "physics/ragdoll/RDWorldDelegate.h"
 #include "physics/ragdoll/Ragdoll.h"
@@ -39,8 +39,8 @@
 
 namespace {
 
-constexpr float kSpacing = 24;     // between bots at the start
-constexpr float kPlatformY = 12;   // drop-through platforms over every other pair
+constexpr float kSpacing = 24;    // between bots at the start
+constexpr float kPlatformY = 12;  // drop-through platforms over every other pair
 
 // Counts the hits, to show that the bots really fight.
 // The processor time of this thread: other programs on the machine do not count.

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileUtils.h"
 #include "bench/common/AllocationCounter.h"
 #include "bench/common/BenchHost.h"
+#include "platform/FileUtils.h"
 #include "platform/Host.h"
 #include "platform/Image.h"
 #include "platform/Renderer.h"

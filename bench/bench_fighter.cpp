@@ -77,8 +77,7 @@ void RunCrowd(benchmark::State& state, bool timeUpdates) {
         state.SetIterationTime(timed);
         total += timed;
     }
-    state.counters["us_per_fighter"] =
-        benchmark::Counter(total * 1e6 / count, benchmark::Counter::kAvgIterations);
+    state.counters["us_per_fighter"] = benchmark::Counter(total * 1e6 / count, benchmark::Counter::kAvgIterations);
     // Heap allocations of the whole tick (Box2D's own allocator is not counted).
     state.counters["allocs_per_tick"] =
         benchmark::Counter(static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);

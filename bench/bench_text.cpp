@@ -38,8 +38,8 @@ void DrawText(benchmark::State& state, platform::Backend backend, bool changing)
         graphic.ResetDrawingID();
         for (int i = 0; i < n; ++i) {
             const char* t = texts[changing ? (i + frame) % 64 : i % 64];
-            graphic.DrawString(t, b2Vec2(-50.0f + (i % 10) * 10, -30.0f + (i / 10) * 3), 0, 1, 1, i % 2 == 0, i % 3 == 0,
-                               false);
+            graphic.DrawString(t, b2Vec2(-50.0f + (i % 10) * 10, -30.0f + (i / 10) * 3), 0, 1, 1, i % 2 == 0,
+                               i % 3 == 0, false);
         }
         renderer->Render(view);
         ++frame;
@@ -51,8 +51,8 @@ void DrawText(benchmark::State& state, platform::Backend backend, bool changing)
         drawFrame();
         allocations += AllocationCount() - before;
     }
-    state.counters["labels/ms"] = benchmark::Counter(static_cast<double>(n) * state.iterations() / 1000.0,
-                                                     benchmark::Counter::kIsRate);
+    state.counters["labels/ms"] =
+        benchmark::Counter(static_cast<double>(n) * state.iterations() / 1000.0, benchmark::Counter::kIsRate);
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 

@@ -42,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();  // a refused picture leaves nothing behind
     }
     platform::Image jpeg;
-    if (jpeg.DecodeJPEG(data, size)) CheckDecoded(jpeg);
-    else if (!jpeg.Empty()) std::abort();
+    if (jpeg.DecodeJPEG(data, size))
+        CheckDecoded(jpeg);
+    else if (!jpeg.Empty())
+        std::abort();
     return 0;
 }

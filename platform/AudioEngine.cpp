@@ -31,7 +31,7 @@ struct State {
     bool tried = false;
     bool open = false;
     int channels = 0;
-    int nextId = 0;  // ids keep growing across restarts of the engine
+    int nextId = 0;                                      // ids keep growing across restarts of the engine
     std::unordered_map<std::string, Mix_Chunk*> chunks;  // null: the file failed to load
     std::unordered_map<int, Instance> playing;
 };
@@ -46,8 +46,7 @@ std::vector<int> g_slots;
 void HandleFinished(int id, int channel) {
     {
         std::lock_guard<std::mutex> hold(g_slotLock);
-        if (channel >= 0 && channel < static_cast<int>(g_slots.size()) && g_slots[channel] == -id)
-            g_slots[channel] = 0;
+        if (channel >= 0 && channel < static_cast<int>(g_slots.size()) && g_slots[channel] == -id) g_slots[channel] = 0;
     }
     auto it = g.playing.find(id);
     if (it == g.playing.end() || it->second.channel != channel) return;

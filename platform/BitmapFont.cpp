@@ -216,7 +216,7 @@ bool BitmapFont::Render(const std::string& utf8, TextAlign align, TextBitmap& ou
     out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
     int top = 0;
     for (const Line& line : lines) {
-        int shift = align == TextAlign::Center ? (out.width - line.width) / 2
+        int shift = align == TextAlign::Center  ? (out.width - line.width) / 2
                     : align == TextAlign::Right ? out.width - line.width
                                                 : 0;
         for (const Piece& p : line.pieces) {
@@ -230,9 +230,11 @@ bool BitmapFont::Render(const std::string& utf8, TextAlign align, TextBitmap& ou
                     for (int x = 0; x < g.width; ++x) {
                         int dx = shift + p.x + g.xOffset + x;
                         if (dx < 0 || dx >= out.width) continue;
-                        const std::uint8_t* s = page.Data() + (static_cast<std::size_t>(g.y + y) * page.Width() + g.x + x) * ch;
+                        const std::uint8_t* s =
+                            page.Data() + (static_cast<std::size_t>(g.y + y) * page.Width() + g.x + x) * ch;
                         unsigned a = ch == 4 ? s[3] : (s[0] + s[1] + s[2]) / 3;
-                        std::uint8_t pm[4] = {static_cast<std::uint8_t>(s[0] * a / 255), static_cast<std::uint8_t>(s[1] * a / 255),
+                        std::uint8_t pm[4] = {static_cast<std::uint8_t>(s[0] * a / 255),
+                                              static_cast<std::uint8_t>(s[1] * a / 255),
                                               static_cast<std::uint8_t>(s[2] * a / 255), static_cast<std::uint8_t>(a)};
                         if (ch != 4) pm[0] = pm[1] = pm[2] = static_cast<std::uint8_t>(a);
                         BlendOver(&out.rgba[(static_cast<std::size_t>(dy) * out.width + dx) * 4], pm);

@@ -1,15 +1,15 @@
 #include "platform/DesktopBridge.h"
 
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/FileUtils.h"
 #include "platform/Image.h"
@@ -93,10 +93,12 @@ bool DesktopBridge::RunDialog(std::string& chosen) {
         args = {"zenity", "--file-selection", "--title=Choose a picture",
                 "--file-filter=Pictures | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG", "--file-filter=All files | *"};
     } else if (OnPath("kdialog")) {
-        args = {"kdialog", "--title", "Choose a picture", "--getopenfilename", ".", "*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG|Pictures"};
+        args = {"kdialog",           "--title", "Choose a picture",
+                "--getopenfilename", ".",       "*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG|Pictures"};
     } else {
-        std::fprintf(stderr, "tamvik: no file dialog (zenity or kdialog) is installed; start the game with "
-                             "--pick-image FILE to choose the picture\n");
+        std::fprintf(stderr,
+                     "tamvik: no file dialog (zenity or kdialog) is installed; start the game with "
+                     "--pick-image FILE to choose the picture\n");
         return false;
     }
     int out[2];
@@ -129,8 +131,7 @@ bool DesktopBridge::RunDialog(std::string& chosen) {
     }
     ::close(out[0]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     dialogPid_.store(0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;  // cancelled
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();

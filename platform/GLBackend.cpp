@@ -57,8 +57,10 @@ void GLBackend::BindScreen() {
 void GLBackend::BeginFrame(const ScreenView& screen) {
     screen_ = screen;
     BindScreen();
-    if (screen.depthTest) glEnable(GL_DEPTH_TEST);
-    else glDisable(GL_DEPTH_TEST);
+    if (screen.depthTest)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glClearColor(0, 0, 0, 1);
@@ -118,7 +120,8 @@ void GLBackend::DrawBatch(const DrawCommand* commands, int count) {
     }
 
     program->Use();
-    if (program->ProjectionLocation() >= 0) glUniformMatrix4fv(program->ProjectionLocation(), 1, GL_FALSE, projection_.m);
+    if (program->ProjectionLocation() >= 0)
+        glUniformMatrix4fv(program->ProjectionLocation(), 1, GL_FALSE, projection_.m);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture->Name());
     glEnable(GL_BLEND);

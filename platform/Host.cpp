@@ -1,7 +1,7 @@
 #include "platform/Host.h"
 
-#include <SDL.h>
 #include <GLES2/gl2.h>
+#include <SDL.h>
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -256,8 +256,10 @@ void Host::PumpEvents() {
                 if (held == down) break;
                 held = down;
                 TouchList t = toTouch(left ? 0 : 1, e.button.x * pixelsPerPoint, e.button.y * pixelsPerPoint);
-                if (down) dispatcher_.DispatchTouchesBegan(t);
-                else dispatcher_.DispatchTouchesEnded(t);
+                if (down)
+                    dispatcher_.DispatchTouchesBegan(t);
+                else
+                    dispatcher_.DispatchTouchesEnded(t);
                 break;
             }
             case SDL_MOUSEMOTION:
@@ -272,9 +274,12 @@ void Host::PumpEvents() {
                 if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
                 TouchList t = toTouch(static_cast<int>(e.tfinger.fingerId), e.tfinger.x * static_cast<float>(drawW),
                                       e.tfinger.y * static_cast<float>(drawH));
-                if (e.type == SDL_FINGERDOWN) dispatcher_.DispatchTouchesBegan(t);
-                else if (e.type == SDL_FINGERMOTION) dispatcher_.DispatchTouchesMoved(t);
-                else dispatcher_.DispatchTouchesEnded(t);
+                if (e.type == SDL_FINGERDOWN)
+                    dispatcher_.DispatchTouchesBegan(t);
+                else if (e.type == SDL_FINGERMOTION)
+                    dispatcher_.DispatchTouchesMoved(t);
+                else
+                    dispatcher_.DispatchTouchesEnded(t);
                 break;
             }
             case SDL_KEYDOWN:

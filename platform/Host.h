@@ -23,9 +23,9 @@ struct HostConfig {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    int maxFrames = 0;   // stop after this many frames; 0 runs until the window closes
-    bool paced = true;   // 60 fps pacing; false runs frames back to back with dt = 1/60
-    int dpi = 0;         // 0 asks the display (240 when it cannot tell)
+    int maxFrames = 0;  // stop after this many frames; 0 runs until the window closes
+    bool paced = true;  // 60 fps pacing; false runs frames back to back with dt = 1/60
+    int dpi = 0;        // 0 asks the display (240 when it cannot tell)
     // With maxFrames: the last frame is drawn into an off-screen picture of the design
     // size, written to this PNG file and then shown. Empty: no capture.
     std::string screenshotPath;
@@ -145,8 +145,8 @@ private:
     bool background_ = false;
     bool quit_ = false;
     bool zeroNextDelta_ = true;
-    bool mouseDown_ = false;    // left button: finger 0
-    bool secondDown_ = false;   // right button: finger 1
+    bool mouseDown_ = false;   // left button: finger 0
+    bool secondDown_ = false;  // right button: finger 1
     int frames_ = 0;
     std::string error_;
     std::string capturePath_;

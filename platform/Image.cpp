@@ -64,7 +64,8 @@ bool PngSizesAreSound(const std::uint8_t* data, std::size_t size) {
         if (std::memcmp(type, "IHDR", 4) == 0 && length >= 13) {
             width = ReadBE32(body);
             height = ReadBE32(body + 4);
-            if (width > static_cast<std::uint64_t>(Image::kMaxSide) || height > static_cast<std::uint64_t>(Image::kMaxSide)) {
+            if (width > static_cast<std::uint64_t>(Image::kMaxSide) ||
+                height > static_cast<std::uint64_t>(Image::kMaxSide)) {
                 sound = false;
                 break;
             }
@@ -122,8 +123,8 @@ bool EncodeRows(png_bytep* rows, int width, int height, std::string* out) {
     }
     png_set_write_fn(png, out, WriteToString, FlushNothing);
     png_set_compression_level(png, 1);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_write_image(png, rows);
     png_write_end(png, nullptr);

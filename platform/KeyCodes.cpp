@@ -6,8 +6,8 @@ namespace {
 constexpr int kAcBack = 270;  // SDL_SCANCODE_AC_BACK
 constexpr int kFoldedFirst = 257;
 // Codes 0..255 that no SDL scancode below 256 uses.
-constexpr int kFreeCodes[] = {1, 2, 3, 222, 223, 232, 233, 234, 235, 236, 237, 238, 239, 240, 241, 242,
-                              243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255};
+constexpr int kFreeCodes[] = {1,   2,   3,   222, 223, 232, 233, 234, 235, 236, 237, 238, 239, 240, 241,
+                              242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255};
 constexpr int kFreeCount = sizeof(kFreeCodes) / sizeof(kFreeCodes[0]);
 }  // namespace
 

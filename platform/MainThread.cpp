@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 std::mutex g_lock;
-std::vector<std::function<void()>> g_tasks;      // guarded by g_lock
+std::vector<std::function<void()>> g_tasks;  // guarded by g_lock
 std::atomic<std::thread::id> g_main{std::thread::id()};
 
 }  // namespace

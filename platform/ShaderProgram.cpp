@@ -170,8 +170,10 @@ void ShaderProgram::Use() const {
     for (const Uniform& u : uniforms_) {
         if (u.location == -2) u.location = glGetUniformLocation(name_, u.name.c_str());
         if (u.location < 0) continue;
-        if (u.count == 1) glUniform1f(u.location, u.x);
-        else glUniform2f(u.location, u.x, u.y);
+        if (u.count == 1)
+            glUniform1f(u.location, u.x);
+        else
+            glUniform2f(u.location, u.x, u.y);
     }
 }
 

@@ -80,11 +80,15 @@ void TextLabel::SetScale(float scale) { scale_ = scale; }
 void TextLabel::Refresh() {
     if (!dirty_) return;
     dirty_ = false;
-    if (bitmap_) bitmap_->Render(text_, style_.align, pixels_);
-    else TextRasterizer::Render(text_, style_, pixels_);
+    if (bitmap_)
+        bitmap_->Render(text_, style_.align, pixels_);
+    else
+        TextRasterizer::Render(text_, style_, pixels_);
     if (pixels_.width <= 0 || pixels_.height <= 0) return;
-    if (texture_) texture_->Update(pixels_.width, pixels_.height, pixels_.rgba.data());
-    else texture_ = Texture::Create(pixels_.width, pixels_.height, pixels_.rgba.data());
+    if (texture_)
+        texture_->Update(pixels_.width, pixels_.height, pixels_.rgba.data());
+    else
+        texture_ = Texture::Create(pixels_.width, pixels_.height, pixels_.rgba.data());
 }
 
 float TextLabel::ContentWidth() {

@@ -131,7 +131,8 @@ bool MakeLayout(const std::string& utf8, const TextStyle& style, Layout& L) {
 // Source-over of a surface of one colour (white or black) with varying alpha.
 void Composite(SDL_Surface* s, bool white, int x0, int y0, TextBitmap& out) {
     if (!s) return;
-    SDL_Surface* conv = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* conv =
+        s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!conv) return;
     if (SDL_MUSTLOCK(conv)) SDL_LockSurface(conv);
     for (int y = 0; y < conv->h; ++y) {
@@ -205,8 +206,10 @@ bool TextRasterizer::Render(const std::string& utf8, const TextStyle& style, Tex
     int top = 0;
     for (const Line& line : L.lines) {
         int x = 0;
-        if (style.align == TextAlign::Center) x = (L.width - 2 * L.outline - line.width) / 2;
-        else if (style.align == TextAlign::Right) x = L.width - 2 * L.outline - line.width;
+        if (style.align == TextAlign::Center)
+            x = (L.width - 2 * L.outline - line.width) / 2;
+        else if (style.align == TextAlign::Right)
+            x = L.width - 2 * L.outline - line.width;
         for (const Run& r : line.runs) {
             TTF_Font* fill = r.fallback ? L.fallback : L.primary;
             int y = top + line.ascent - TTF_FontAscent(fill);
@@ -254,8 +257,10 @@ std::vector<std::uint32_t> DecodeUTF8(const std::string& text) {
                 v = (v << 6) | (s[i + k] & 0x3F);
             }
             static const std::uint32_t least[5] = {0, 0, 0x80, 0x800, 0x10000};
-            if (ok && v >= least[len] && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF)) cp = v;
-            else len = 1;
+            if (ok && v >= least[len] && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF))
+                cp = v;
+            else
+                len = 1;
         } else {
             len = 1;
         }

@@ -28,12 +28,12 @@ struct ActionItemDef {
     float to = 0;
     b2Vec2 vecFrom = b2Vec2(0, 0);
     b2Vec2 vecTo = b2Vec2(0, 0);
-    float duration = 0;     // ticks
-    float delay = 0;        // ticks before the first step
-    int power = 1;          // eased exponent: 0 square, 1 cube, 2 fourth power, other square
-    int repeat = 1;         // runs; 0 or less runs for ever
-    bool pingPong = false;  // at the end of a run go back instead of starting over
-    bool worldSpeed = true; // step by the manager's step (the world speed); false steps by 1
+    float duration = 0;      // ticks
+    float delay = 0;         // ticks before the first step
+    int power = 1;           // eased exponent: 0 square, 1 cube, 2 fourth power, other square
+    int repeat = 1;          // runs; 0 or less runs for ever
+    bool pingPong = false;   // at the end of a run go back instead of starting over
+    bool worldSpeed = true;  // step by the manager's step (the world speed); false steps by 1
 };
 
 // One timer or tween of a GameActionManager, which owns it.

@@ -17,9 +17,12 @@ ActionV1Item::ActionV1Item(const ActionItemDef& d, float* t, ActionItemDelegate*
 
 float ActionV1Item::GetVariationValue(float x) const {
     switch (def.power) {
-        case 1: return x * x * x;
-        case 2: return x * x * x * x;
-        default: return x * x;
+        case 1:
+            return x * x * x;
+        case 2:
+            return x * x * x * x;
+        default:
+            return x * x;
     }
 }
 
@@ -32,11 +35,16 @@ float ActionV1Item::InterpolateValue() const {
     if (!(def.duration > 0)) return def.to;
     float half = def.duration / 2;
     switch (def.type) {
-        case EASE_LINEAR: return def.from + speed * elapsed;
-        case EASE_SLOW_DOWN: return SlowDown();
-        case EASE_SPEED_UP: return SpeedUp();
-        case EASE_SPEED_UP_SLOW_DOWN: return elapsed < half ? SpeedUp() : SlowDown();
-        case EASE_SLOW_DOWN_SPEED_UP: return elapsed < half ? SlowDown() : SpeedUp();
+        case EASE_LINEAR:
+            return def.from + speed * elapsed;
+        case EASE_SLOW_DOWN:
+            return SlowDown();
+        case EASE_SPEED_UP:
+            return SpeedUp();
+        case EASE_SPEED_UP_SLOW_DOWN:
+            return elapsed < half ? SpeedUp() : SlowDown();
+        case EASE_SLOW_DOWN_SPEED_UP:
+            return elapsed < half ? SlowDown() : SpeedUp();
     }
     return 0;
 }
@@ -51,21 +59,27 @@ void ActionV1Item::Update(float step) {
     }
     elapsed += static_cast<float>(direction) * step * f;
     if (direction == 0) direction = 1;
-    if (def.duration < elapsed) elapsed = def.duration;
-    else if (elapsed < 0) elapsed = 0;
+    if (def.duration < elapsed)
+        elapsed = def.duration;
+    else if (elapsed < 0)
+        elapsed = 0;
 
     bool endless = def.repeat <= 0;  // counts nothing, so it can never run down
     if (direction == -1 && elapsed <= 0) {
         if (!endless) def.repeat -= 1;
-        if (endless || def.repeat != 0) direction = 1;
-        else active = false;
+        if (endless || def.repeat != 0)
+            direction = 1;
+        else
+            active = false;
     } else if (direction == 1 && elapsed >= def.duration) {
         if (def.pingPong) {
             direction = -1;
         } else {
             if (!endless) def.repeat -= 1;
-            if (endless || def.repeat != 0) elapsed = 0;
-            else active = false;
+            if (endless || def.repeat != 0)
+                elapsed = 0;
+            else
+                active = false;
         }
     }
 

@@ -36,8 +36,8 @@ void GameGraphic::Draw(GameImage* image, b2Vec2 pos, float width, float height) 
     polygonDrawing.Draw(image, pos, width, height, 0, b2Vec2(0, 0), 0, FLIP_NONE);
 }
 
-void GameGraphic::Draw(GameImage* image, b2Vec2 pos, float width, float height, float angle, b2Vec2 anchor,
-                       float depth, FlipEnum flip) {
+void GameGraphic::Draw(GameImage* image, b2Vec2 pos, float width, float height, float angle, b2Vec2 anchor, float depth,
+                       FlipEnum flip) {
     polygonDrawing.Draw(image, pos, width, height, angle, anchor, depth, flip);
 }
 
@@ -103,8 +103,8 @@ struct SavedFont {
 };
 }  // namespace
 
-void GameGraphic::DrawString(const char* text, b2Vec2 pos, float angle, TEXT_HALIGNMENT h, TEXT_VALIGNMENT v,
-                             bool bold, bool outline, bool plainSize) {
+void GameGraphic::DrawString(const char* text, b2Vec2 pos, float angle, TEXT_HALIGNMENT h, TEXT_VALIGNMENT v, bool bold,
+                             bool outline, bool plainSize) {
     SavedFont saved(textDrawing);
     textDrawing.SetFontBold(bold);
     textDrawing.SetFontOutline(outline);

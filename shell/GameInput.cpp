@@ -30,8 +30,10 @@ void GameInput::TouchBegan(b2Vec2 location) {
 }
 
 void GameInput::TouchMoved(b2Vec2 location) {
-    if (fingers[0].state == TOUCH_UP) pendingFingers[0].position = location;
-    else fingers[0].position = location;
+    if (fingers[0].state == TOUCH_UP)
+        pendingFingers[0].position = location;
+    else
+        fingers[0].position = location;
 }
 
 void GameInput::TouchEnded(b2Vec2 location) {
@@ -78,8 +80,10 @@ void GameInput::ResetInput() {
         }
     }
     for (int k = 0; k < KEY_COUNT; ++k) {
-        if (keyState[k] == KEY_PRESSED && keyPending[k] != KEY_RELEASED) keyState[k] = KEY_HELD;
-        else keyState[k] = keyPending[k];
+        if (keyState[k] == KEY_PRESSED && keyPending[k] != KEY_RELEASED)
+            keyState[k] = KEY_HELD;
+        else
+            keyState[k] = keyPending[k];
         keyPending[k] = KEY_NONE;
     }
 }

@@ -61,8 +61,10 @@ void GameNotification::PostNotification(const char* name, void* data) {
 
 void GameNotification::NativeCallback(const char* name) {
     if (!name) return;
-    if (foreground) PostNotification(name, nullptr);
-    else pending.emplace_back(name);
+    if (foreground)
+        PostNotification(name, nullptr);
+    else
+        pending.emplace_back(name);
 }
 
 void GameNotification::FlushNativeCallback() {

@@ -36,5 +36,5 @@ public:
     std::vector<NotificationDelegate*> observers;  // oldest registration first
     std::vector<std::string> names;                // parallel to observers
     bool foreground = true;
-    std::vector<std::string> pending;              // arrival order
+    std::vector<std::string> pending;  // arrival order
 };

@@ -71,9 +71,8 @@ int GameSoundManager::PlaySound(const char* name) {
     if (!name) return INVALID_ID;
     int id = platform::AudioEngine::Play2d(SoundPath(name), false, soundGain * volume);
     if (id == platform::AudioEngine::INVALID_AUDIO_ID) return INVALID_ID;
-    platform::AudioEngine::SetFinishCallback(id, [this](int finished, const std::string&) {
-        RemoveFinishSound(finished);
-    });
+    platform::AudioEngine::SetFinishCallback(id,
+                                             [this](int finished, const std::string&) { RemoveFinishSound(finished); });
     playingSounds.push_back(id);
     return id;
 }
@@ -88,7 +87,8 @@ int GameSoundManager::PlayMusic(const char* name) {
 
 void GameSoundManager::StopMusic(int id) {
     if (id == INVALID_ID) {
-        for (int i = static_cast<int>(playingMusic.size()) - 1; i >= 0; --i) platform::AudioEngine::Stop(playingMusic[i]);
+        for (int i = static_cast<int>(playingMusic.size()) - 1; i >= 0; --i)
+            platform::AudioEngine::Stop(playingMusic[i]);
         playingMusic.clear();
         return;
     }

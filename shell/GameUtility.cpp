@@ -129,8 +129,7 @@ void GameUtility::_GetRotatyBoundingBox(const std::vector<b2Vec2>& polygon, b2Ve
     centre = RotateVector(0.5f * (lo + hi), unitDir) + origin;
 }
 
-void GameUtility::GetRotatyBoundingBox(const std::vector<b2Vec2>& polygon, b2Vec2& centre, b2Vec2& size,
-                                       float& angle) {
+void GameUtility::GetRotatyBoundingBox(const std::vector<b2Vec2>& polygon, b2Vec2& centre, b2Vec2& size, float& angle) {
     float best = 1e9f;
     std::size_t n = polygon.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -41,8 +41,8 @@ public:
     static bool IsPointUnderPath(b2Vec2 p, const std::vector<b2Vec2>& path);
     static float GetPolygonArea(const std::vector<b2Vec2>& polygon);
     static void GetRotatyBoundingBox(const std::vector<b2Vec2>& polygon, b2Vec2& centre, b2Vec2& size, float& angle);
-    static void _GetRotatyBoundingBox(const std::vector<b2Vec2>& polygon, b2Vec2 origin, b2Vec2 unitDir,
-                                      b2Vec2& centre, b2Vec2& size);
+    static void _GetRotatyBoundingBox(const std::vector<b2Vec2>& polygon, b2Vec2 origin, b2Vec2 unitDir, b2Vec2& centre,
+                                      b2Vec2& size);
 
     // Random numbers and noise
     static int RandomInt(int a, int b);  // [a, b], both included
@@ -60,8 +60,8 @@ public:
 
     // Text
     static char* NewTextFromConstText(const char* text);  // free with delete[]
-    static char* ToCharStr(const char* text);              // valid until the next call
-    static char* ItoA(int value, char* out);               // returns the written NUL
+    static char* ToCharStr(const char* text);             // valid until the next call
+    static char* ItoA(int value, char* out);              // returns the written NUL
     static std::vector<char*> SplitString(char* text, char separator, int mostParts);
 };
 
@@ -81,7 +81,9 @@ void GameUtility::NormalFill(std::vector<T>& list, int count, const T& value) {
     list.reserve(map.size());
     std::size_t next = 0;
     for (bool placeValue : map) {
-        if (placeValue) list.push_back(value);
-        else if (next < old.size()) list.push_back(old[next++]);
+        if (placeValue)
+            list.push_back(value);
+        else if (next < old.size())
+            list.push_back(old[next++]);
     }
 }

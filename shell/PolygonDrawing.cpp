@@ -51,8 +51,8 @@ DrawingCommand* PolygonDrawing::GetDrawingCommand() {
     return cmd;
 }
 
-void PolygonDrawing::Visit(DrawingCommand* cmd, GameImage* image, b2Vec2 pos, float width, float height,
-                           float angle, b2Vec2 anchor) {
+void PolygonDrawing::Visit(DrawingCommand* cmd, GameImage* image, b2Vec2 pos, float width, float height, float angle,
+                           b2Vec2 anchor) {
     const b2Vec2 p = camera->scale * pos - camera->offset;
     node_.contentWidth = static_cast<float>(image->pixelWidth);
     node_.contentHeight = static_cast<float>(image->pixelHeight);
@@ -110,8 +110,7 @@ void PolygonDrawing::DrawTile(GameImage* image, b2Vec2 pos, float angle, float w
     std::copy(verts, verts + 12, cmd->command.vertices);
     float* col = cmd->command.colors;
     for (int i = 0; i < 4; ++i) std::copy(drawColor, drawColor + 4, col + i * 4);
-    SetQuadTexCoords(cmd->command.texCoords, static_cast<FlipEnum>(flip & 3), width / tileWidth,
-                     height / tileHeight);
+    SetQuadTexCoords(cmd->command.texCoords, static_cast<FlipEnum>(flip & 3), width / tileWidth, height / tileHeight);
     Visit(cmd, image, pos, width, height, angle, anchor);
 }
 

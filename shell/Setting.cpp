@@ -156,31 +156,81 @@ void Setting::ParseSaveData(std::vector<char*>& lines) {
     for (int i = 0; i < n; ++i) {
         const char* line = lines[static_cast<std::size_t>(i)];
         switch (i) {
-            case 0: ReadInt(line, fileVersion); break;
-            case 1: ReadFlag(line, soundOn); break;
-            case 2: ReadFlag(line, musicOn); break;
-            case 3: ReadInt(line, playPeriods); break;
-            case 4: ReadInt(line, extra4); break;
-            case 5: ReadFloat(line, gameSpeed); break;
-            case 6: ReadFloat(line, zoom); break;
-            case 7: ReadInt(line, coins); break;
-            case 8: ReadIntList(line, weaponStock); break;
-            case 9: ReadIntList(line, bagWeapons); break;
-            case 10: ReadInt(line, selectedMode); break;
-            case 11: ReadInt(line, skinType); break;
-            case 12: ReadInt(line, currentMap); break;
-            case 13: ReadInt(line, level); break;
-            case 14: ReadInt(line, experience); break;
-            case 15: ReadInt(line, nextLevelScore); break;
-            case 16: ReadInt(line, killCount); break;
-            case 17: ReadInt(line, bodyColor); break;
-            case 18: ReadInt(line, eyeColor); break;
-            case 19: ReadInt(line, demoHighScore); break;
-            case 20: ReadInt(line, bestWave); break;
-            case 21: ReadInt(line, extra21); break;
-            case 22: ReadPairList(line, extremeStars); break;
-            case 23: ReadIntList(line, customSkinCodes); break;
-            case 24: ReadInt(line, skinCode); break;
+            case 0:
+                ReadInt(line, fileVersion);
+                break;
+            case 1:
+                ReadFlag(line, soundOn);
+                break;
+            case 2:
+                ReadFlag(line, musicOn);
+                break;
+            case 3:
+                ReadInt(line, playPeriods);
+                break;
+            case 4:
+                ReadInt(line, extra4);
+                break;
+            case 5:
+                ReadFloat(line, gameSpeed);
+                break;
+            case 6:
+                ReadFloat(line, zoom);
+                break;
+            case 7:
+                ReadInt(line, coins);
+                break;
+            case 8:
+                ReadIntList(line, weaponStock);
+                break;
+            case 9:
+                ReadIntList(line, bagWeapons);
+                break;
+            case 10:
+                ReadInt(line, selectedMode);
+                break;
+            case 11:
+                ReadInt(line, skinType);
+                break;
+            case 12:
+                ReadInt(line, currentMap);
+                break;
+            case 13:
+                ReadInt(line, level);
+                break;
+            case 14:
+                ReadInt(line, experience);
+                break;
+            case 15:
+                ReadInt(line, nextLevelScore);
+                break;
+            case 16:
+                ReadInt(line, killCount);
+                break;
+            case 17:
+                ReadInt(line, bodyColor);
+                break;
+            case 18:
+                ReadInt(line, eyeColor);
+                break;
+            case 19:
+                ReadInt(line, demoHighScore);
+                break;
+            case 20:
+                ReadInt(line, bestWave);
+                break;
+            case 21:
+                ReadInt(line, extra21);
+                break;
+            case 22:
+                ReadPairList(line, extremeStars);
+                break;
+            case 23:
+                ReadIntList(line, customSkinCodes);
+                break;
+            case 24:
+                ReadInt(line, skinCode);
+                break;
             case 25:
                 if (fileVersion == 2) {
                     customBots.emplace_back(0, 0, true);
@@ -192,13 +242,26 @@ void Setting::ParseSaveData(std::vector<char*>& lines) {
                         customBots.emplace_back(fields[f], fields[f + 1], fields[f + 2] == 1);
                 }
                 break;
-            case 26: ReadInt(line, clothes); break;
-            case 27: ReadInt(line, extra27); break;
-            case 28: ReadInt(line, faceColor); break;
-            case 29: ReadInt(line, background); break;
-            case 30: ReadPairList(line, meteorBest); break;
-            case 31: ReadPairList(line, shootingBest); break;
-            default: break;
+            case 26:
+                ReadInt(line, clothes);
+                break;
+            case 27:
+                ReadInt(line, extra27);
+                break;
+            case 28:
+                ReadInt(line, faceColor);
+                break;
+            case 29:
+                ReadInt(line, background);
+                break;
+            case 30:
+                ReadPairList(line, meteorBest);
+                break;
+            case 31:
+                ReadPairList(line, shootingBest);
+                break;
+            default:
+                break;
         }
     }
     if (fileVersion == 2) ConvertColor();

@@ -95,8 +95,10 @@ void TextFont::DrawString(const char* text, b2Vec2 pos, float angle, TEXT_HALIGN
         ax = 1;
         align = platform::TextAlign::Right;
     }
-    if (v == TEXT_VALIGN_TOP) ay = 1;
-    else if (v == TEXT_VALIGN_BOTTOM) ay = 0;
+    if (v == TEXT_VALIGN_TOP)
+        ay = 1;
+    else if (v == TEXT_VALIGN_BOTTOM)
+        ay = 0;
     label->SetAlignment(align);
     label->SetAnchorPoint(ax, ay);
     label->SetRotation(-(ANGLE_RATIO * angle));

@@ -68,7 +68,7 @@ public:
     bool outline = false;
     std::uint8_t outlineColor[4] = {0, 0, 0, 255};
     platform::TextLabel* currentLabel = nullptr;
-    float latestTextWidth = 0;   // world units, of the last draw
+    float latestTextWidth = 0;  // world units, of the last draw
     float latestTextHeight = 0;
 };
 

@@ -4,9 +4,7 @@
 
 #include "shell/GameGlobals.h"
 
-bool BenchHost::App::ApplicationDidFinishLaunching() {
-    return platform::Host::Current()->CreateRenderView("bench");
-}
+bool BenchHost::App::ApplicationDidFinishLaunching() { return platform::Host::Current()->CreateRenderView("bench"); }
 
 platform::HostConfig BenchHost::Config(platform::Backend backend) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -12,9 +12,9 @@ enum AILinkTypeEnum : int {
 // One way into a walk path from another one; kept in the list of the path it leads into.
 // Fields in the order of a link line in the map data file. A new link has all fields 0.
 struct AILink {
-    int source = 0;              // index of the path the move starts from
+    int source = 0;               // index of the path the move starts from
     b2Vec2 point = b2Vec2(0, 0);  // where on the source path the move starts (hip height)
-    float tolerance = 0;         // horizontal distance within which the point is reached
-    int kind = AI_LINK_JUMP;     // an AILinkTypeEnum
+    float tolerance = 0;          // horizontal distance within which the point is reached
+    int kind = AI_LINK_JUMP;      // an AILinkTypeEnum
     float params[5] = {0, 0, 0, 0, 0};
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float PROBE = 1000;  // half length of the vertical probes of the link building
+constexpr float PROBE = 1000;       // half length of the vertical probes of the link building
 constexpr size_t MAX_PATHS = 1024;  // the link building is quadratic in the number of paths
 
 bool Finite(b2Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
@@ -45,8 +45,7 @@ void AIPathGraph::SetAIPaths(const std::vector<AIPath>& list) {
         auto& links = paths[i].links;
         links.erase(std::remove_if(links.begin(), links.end(),
                                    [&](const AILink& l) {
-                                       return l.source < 0 || l.source >= count || l.source == i ||
-                                              !FiniteLink(l);
+                                       return l.source < 0 || l.source >= count || l.source == i || !FiniteLink(l);
                                    }),
                     links.end());
         paths[i].mark = -1;
@@ -112,13 +111,11 @@ void AIPathGraph::CreateAIPoint(int a, int b, float height) {
             const float tolerance = 0.5f * overlap - m;
             if (above == 1) {
                 if (!CheckAILinkExist(a, b))
-                    paths[b].links.push_back(
-                        MakeLink(a, 0.5f * (p0 + p2) + lift, tolerance, AI_LINK_JUMP_DOWN, 0, 0));
+                    paths[b].links.push_back(MakeLink(a, 0.5f * (p0 + p2) + lift, tolerance, AI_LINK_JUMP_DOWN, 0, 0));
                 if (!CheckAILinkExist(b, a)) AIJumpUp(b, a, p1, p3, gapA, gapB, height);
             } else {
                 if (!CheckAILinkExist(b, a))
-                    paths[a].links.push_back(
-                        MakeLink(b, 0.5f * (p1 + p3) + lift, tolerance, AI_LINK_JUMP_DOWN, 0, 0));
+                    paths[a].links.push_back(MakeLink(b, 0.5f * (p1 + p3) + lift, tolerance, AI_LINK_JUMP_DOWN, 0, 0));
                 if (!CheckAILinkExist(a, b)) AIJumpUp(a, b, p0, p2, gapA, gapB, height);
             }
             return;
@@ -153,8 +150,8 @@ void AIPathGraph::AIJumpUp(int s, int t, b2Vec2 p, b2Vec2 q, float gapP, float g
     }
     const float width = std::fabs(p.x - q.x);
     if (!possible || width < 0.5f * height) return;
-    paths[t].links.push_back(MakeLink(s, 0.5f * (p + q) + GetAIPointBias(height), 0.5f * width - 0.125f * height,
-                                      AI_LINK_JUMP, 0, 1));
+    paths[t].links.push_back(
+        MakeLink(s, 0.5f * (p + q) + GetAIPointBias(height), 0.5f * width - 0.125f * height, AI_LINK_JUMP, 0, 1));
 }
 
 void AIPathGraph::AIJumpOver(int s, int t, b2Vec2 e, b2Vec2 f, float height) {
@@ -317,32 +314,32 @@ AIPathStep AIPathGraph::GotoTargetAdvance(const b2Vec2& target, const b2Vec2& ow
                 if (!step.arrived) return step;
                 step.arrived = false;
                 switch (link.kind) {
-                case AI_LINK_JUMP: {
-                    b2Vec2 v(link.params[0], link.params[1]);
-                    if (std::fabs(v.x) < 0.1f) {
-                        v.x = point.x > own.x ? 0.1f : -0.1f;
-                        v.Normalize();
+                    case AI_LINK_JUMP: {
+                        b2Vec2 v(link.params[0], link.params[1]);
+                        if (std::fabs(v.x) < 0.1f) {
+                            v.x = point.x > own.x ? 0.1f : -0.1f;
+                            v.Normalize();
+                        }
+                        step.kind = AIPathStep::AI_STEP_JUMP;
+                        step.velocity = 60.0f * v;
+                        break;
                     }
-                    step.kind = AIPathStep::AI_STEP_JUMP;
-                    step.velocity = 60.0f * v;
-                    break;
-                }
-                case AI_LINK_JUMP_DOWN:
-                    step.kind = AIPathStep::AI_STEP_JUMP_DOWN;
-                    break;
-                case AI_LINK_WALK_OFF:
-                    // On past the edge toward the landing, a further offset each time.
-                    if (!crossing) {
-                        crossingPath = next;
-                        crossingLink = static_cast<int>(k);
-                        crossingShift = 0;
-                    }
-                    crossingShift += link.params[0];
-                    step = MoveToTarget(link.point + b2Vec2(crossingShift, 0), own, link.tolerance);
-                    step.arrived = false;
-                    break;
-                default:
-                    break;
+                    case AI_LINK_JUMP_DOWN:
+                        step.kind = AIPathStep::AI_STEP_JUMP_DOWN;
+                        break;
+                    case AI_LINK_WALK_OFF:
+                        // On past the edge toward the landing, a further offset each time.
+                        if (!crossing) {
+                            crossingPath = next;
+                            crossingLink = static_cast<int>(k);
+                            crossingShift = 0;
+                        }
+                        crossingShift += link.params[0];
+                        step = MoveToTarget(link.point + b2Vec2(crossingShift, 0), own, link.tolerance);
+                        step.arrived = false;
+                        break;
+                    default:
+                        break;
                 }
                 return step;
             }

@@ -69,7 +69,10 @@ private:
     void AIJumpUp(int s, int t, b2Vec2 p, b2Vec2 q, float gapP, float gapQ, float height);
     void AIJumpOver(int s, int t, b2Vec2 e, b2Vec2 f, float height);
     bool OnRoute(int path) const;
-    void ForgetCrossing() { crossingPath = crossingLink = -1; crossingShift = 0; }
+    void ForgetCrossing() {
+        crossingPath = crossingLink = -1;
+        crossingShift = 0;
+    }
     bool Valid(int path) const { return path >= 0 && path < static_cast<int>(paths.size()); }
 
     // A walk-off under way: the link (path and index) and how far past its point the

@@ -93,28 +93,28 @@ void RDControlAI::RagdollBeHitted() { ChangeState(AI_IDLE); }
 
 void RDControlAI::ChangeState(AIStateEnum next) {
     switch (state) {
-    case AI_ATTACK:
-        chosenAttack = ATTACK_NONE;
-        attackTimer = attackInterval;
-        hopDecided = false;
-        break;
-    case AI_USING_SKILL:
-        chosenAttack = ATTACK_NONE;
-        attackTimer = attackInterval;
-        skillTimer = skillInterval;
-        shooting = itemSwing = false;
-        break;
-    case AI_PICK_UP_ITEM:
-        chosenAttack = ATTACK_NONE;
-        attackTimer = attackInterval;
-        skillTimer = skillInterval;
-        if (delegate) delegate->StopMoving();
-        break;
-    case AI_TRACKING:
-        if (delegate) delegate->StopMoving();
-        break;
-    default:
-        break;
+        case AI_ATTACK:
+            chosenAttack = ATTACK_NONE;
+            attackTimer = attackInterval;
+            hopDecided = false;
+            break;
+        case AI_USING_SKILL:
+            chosenAttack = ATTACK_NONE;
+            attackTimer = attackInterval;
+            skillTimer = skillInterval;
+            shooting = itemSwing = false;
+            break;
+        case AI_PICK_UP_ITEM:
+            chosenAttack = ATTACK_NONE;
+            attackTimer = attackInterval;
+            skillTimer = skillInterval;
+            if (delegate) delegate->StopMoving();
+            break;
+        case AI_TRACKING:
+            if (delegate) delegate->StopMoving();
+            break;
+        default:
+            break;
     }
     state = next;
     if (next == AI_TRACKING) trackTimer = trackDelay;
@@ -149,11 +149,20 @@ void RDControlAI::AI() {
     if (!bone->IsAttacking() && !bone->IsHurting()) {
         Preprocess();
         switch (state) {
-        case AI_TRACKING: Tracking(); break;
-        case AI_ATTACK: Attack(); break;
-        case AI_USING_SKILL: UsingSkill(); break;
-        case AI_PICK_UP_ITEM: PickUpItem(); break;
-        default: break;
+            case AI_TRACKING:
+                Tracking();
+                break;
+            case AI_ATTACK:
+                Attack();
+                break;
+            case AI_USING_SKILL:
+                UsingSkill();
+                break;
+            case AI_PICK_UP_ITEM:
+                PickUpItem();
+                break;
+            default:
+                break;
         }
     }
     if (target && (bone->IsHurting() || !target->IsAlive() || !target->IsControlling())) target = nullptr;
@@ -266,10 +275,17 @@ namespace {
 // Carries out one step of the path following through the fighter.
 bool Carry(RDControlDelegate* fighter, const AIPathStep& step) {
     switch (step.kind) {
-    case AIPathStep::AI_STEP_MOVE: fighter->Move(step.dx); break;
-    case AIPathStep::AI_STEP_JUMP: fighter->Jump(JUMP_UP, step.velocity); break;
-    case AIPathStep::AI_STEP_JUMP_DOWN: fighter->JumpDown(); break;
-    default: break;
+        case AIPathStep::AI_STEP_MOVE:
+            fighter->Move(step.dx);
+            break;
+        case AIPathStep::AI_STEP_JUMP:
+            fighter->Jump(JUMP_UP, step.velocity);
+            break;
+        case AIPathStep::AI_STEP_JUMP_DOWN:
+            fighter->JumpDown();
+            break;
+        default:
+            break;
     }
     return step.arrived;
 }

@@ -48,7 +48,7 @@ public:
 
     // --- RDControl ---
     void SetDelegate(RDControlDelegate* delegate) override;  // then builds the link graph
-    void GoodbyeRagdoll(Ragdoll* ragdoll) override;         // forgets the target leaving
+    void GoodbyeRagdoll(Ragdoll* ragdoll) override;          // forgets the target leaving
     void Reset() override;
     void RagdollBeHitted() override;
     void Update(GameContext* context) override;
@@ -148,6 +148,6 @@ private:
 
     AIPathGraph pathGraph;  // the path data: paths, mapBuilt, route and both path indices
     GameContext* context = nullptr;
-    float distance = 0;  // to the target this frame
+    float distance = 0;                      // to the target this frame
     std::vector<Ragdoll*> candidateScratch;  // the target choice's list, reused
 };

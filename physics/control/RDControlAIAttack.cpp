@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "physics/control/RDControlAI.h"
 #include "physics/core/PhysicConstants.h"
 #include "physics/ragdoll/RDBone.h"
-#include "physics/control/RDControlAI.h"
 #include "physics/ragdoll/RDControlDelegate.h"
 #include "physics/ragdoll/RDItem.h"
 #include "physics/ragdoll/RDSkill.h"
@@ -68,15 +68,20 @@ bool RDControlAI::AttackPartAvailable(BodyTypeEnum part) {
     RDBone* bone = delegate->GetBone();
     if (Broken(bone->GetBody(part))) return false;
     switch (part) {
-    case BODY_LEFT_HAND:
-    case BODY_RIGHT_HAND:
-        if (delegate->IsBending() && delegate->GetBendingType() != SKILL_KI) return false;
-        return !delegate->GetUsingItem(part == BODY_LEFT_HAND ? BODY_LEFT_HAND_BOX : BODY_RIGHT_HAND_BOX);
-    case BODY_LEFT_ELBOW: return !Broken(bone->GetBody(BODY_LEFT_HAND));
-    case BODY_RIGHT_ELBOW: return !Broken(bone->GetBody(BODY_RIGHT_HAND));
-    case BODY_LEFT_KNEE: return !Broken(bone->GetBody(BODY_LEFT_FOOT));
-    case BODY_RIGHT_KNEE: return !Broken(bone->GetBody(BODY_RIGHT_FOOT));
-    default: return true;
+        case BODY_LEFT_HAND:
+        case BODY_RIGHT_HAND:
+            if (delegate->IsBending() && delegate->GetBendingType() != SKILL_KI) return false;
+            return !delegate->GetUsingItem(part == BODY_LEFT_HAND ? BODY_LEFT_HAND_BOX : BODY_RIGHT_HAND_BOX);
+        case BODY_LEFT_ELBOW:
+            return !Broken(bone->GetBody(BODY_LEFT_HAND));
+        case BODY_RIGHT_ELBOW:
+            return !Broken(bone->GetBody(BODY_RIGHT_HAND));
+        case BODY_LEFT_KNEE:
+            return !Broken(bone->GetBody(BODY_LEFT_FOOT));
+        case BODY_RIGHT_KNEE:
+            return !Broken(bone->GetBody(BODY_RIGHT_FOOT));
+        default:
+            return true;
     }
 }
 
@@ -84,8 +89,8 @@ AttackTypeEnum RDControlAI::OptimizeAttack(const b2Vec2& point) {
     RDBone* bone = delegate->GetBone();
     BodyTypeEnum parts[6];
     int count = 0;
-    for (BodyTypeEnum p : {BODY_LEFT_KNEE, BODY_RIGHT_KNEE, BODY_LEFT_FOOT, BODY_RIGHT_FOOT, BODY_LEFT_HAND,
-                           BODY_RIGHT_HAND})
+    for (BodyTypeEnum p :
+         {BODY_LEFT_KNEE, BODY_RIGHT_KNEE, BODY_LEFT_FOOT, BODY_RIGHT_FOOT, BODY_LEFT_HAND, BODY_RIGHT_HAND})
         if (AttackPartAvailable(p)) parts[count++] = p;
     // The three parts farthest from the point to the front, farthest first.
     const int front = std::min(3, count);
@@ -122,10 +127,14 @@ AttackTypeEnum RDControlAI::OptimizeAttack(const b2Vec2& point) {
     } else {
         const bool left = !listed(BODY_LEFT_KNEE) || pointsAt(BODY_LEFT_KNEE, BODY_LEFT_FOOT);
         const bool right = !listed(BODY_RIGHT_KNEE) || pointsAt(BODY_RIGHT_KNEE, BODY_RIGHT_FOOT);
-        if (left && right) chosen = BODY_NONE;
-        else if (left) chosen = BODY_RIGHT_KNEE;
-        else if (right) chosen = BODY_LEFT_KNEE;
-        else chosen = firstOf(BODY_LEFT_KNEE, BODY_RIGHT_KNEE);
+        if (left && right)
+            chosen = BODY_NONE;
+        else if (left)
+            chosen = BODY_RIGHT_KNEE;
+        else if (right)
+            chosen = BODY_LEFT_KNEE;
+        else
+            chosen = firstOf(BODY_LEFT_KNEE, BODY_RIGHT_KNEE);
     }
     if (chosen == BODY_NONE && count > 1) chosen = parts[GameUtility::RandomInt(0, 1)];
     return AttackTypeOfPart(chosen);
@@ -180,8 +189,8 @@ void RDControlAI::UsingSkill() {
     if (chosenAttack != ATTACK_NONE) {
         if (aimTimer > 0) return;
         b2Vec2 aim = aimPoint;
-        RDItem* item = delegate->GetUsingItem(chosenAttack == ATTACK_LEFT_HAND ? BODY_LEFT_HAND_BOX
-                                                                              : BODY_RIGHT_HAND_BOX);
+        RDItem* item =
+            delegate->GetUsingItem(chosenAttack == ATTACK_LEFT_HAND ? BODY_LEFT_HAND_BOX : BODY_RIGHT_HAND_BOX);
         if (item) aim.y += item->GetGravityOffset(std::fabs(item->GetPosition().x - aim.x));
         if (delegate->AttackControl(chosenAttack, aim, 1.0f, true)) ChangeState(AI_IDLE);
         return;
@@ -190,8 +199,7 @@ void RDControlAI::UsingSkill() {
     RDItem* item = delegate->GetUsingItem(BODY_NONE);
     if (item) {
         const BodyTypeEnum box = delegate->GetRDPartHoldingItem(item);
-        RDItem* other =
-            delegate->GetUsingItem(box == BODY_LEFT_HAND_BOX ? BODY_RIGHT_HAND_BOX : BODY_LEFT_HAND_BOX);
+        RDItem* other = delegate->GetUsingItem(box == BODY_LEFT_HAND_BOX ? BODY_RIGHT_HAND_BOX : BODY_LEFT_HAND_BOX);
         if (CanSlash(distance, other))
             item = other;
         else if (!CanSlash(distance, item) && IsUsingMelee(item))
@@ -202,8 +210,8 @@ void RDControlAI::UsingSkill() {
         return;
     }
     if (item)
-        chosenAttack = delegate->GetRDPartHoldingItem(item) == BODY_LEFT_HAND_BOX ? ATTACK_LEFT_HAND
-                                                                                  : ATTACK_RIGHT_HAND;
+        chosenAttack =
+            delegate->GetRDPartHoldingItem(item) == BODY_LEFT_HAND_BOX ? ATTACK_LEFT_HAND : ATTACK_RIGHT_HAND;
     else
         chosenAttack = GameUtility::RandomInt(0, 1) == 0 ? ATTACK_LEFT_HAND : ATTACK_RIGHT_HAND;
     attackBody = GetAttackBody();

@@ -58,14 +58,19 @@ void RDControlEasy::Update(GameContext* ctx) {
     }
     const float tick = ctx->frameFactor * (bone->GetWorld() ? bone->GetWorld()->GetWorldSpeed() : 1.0f);
     if (moveCommand != MOVE_NONE && (!bone->IsFlying() || bone->IsStuck())) {
-        if (moveCommand == MOVE_RIGHT) bone->Move(1e9f);
-        else if (moveCommand == MOVE_LEFT) bone->Move(-1e9f);
-        else if (moveCommand == MOVE_JUMP) bone->Jump(JUMP_UP, 60 * jumpDirection);
+        if (moveCommand == MOVE_RIGHT)
+            bone->Move(1e9f);
+        else if (moveCommand == MOVE_LEFT)
+            bone->Move(-1e9f);
+        else if (moveCommand == MOVE_JUMP)
+            bone->Jump(JUMP_UP, 60 * jumpDirection);
         if (bone->GetStandingState() == 1 && bone->IsMoving()) bone->StandUp();
     }
     if (attackCooldown > 0) {
-        if (bone->IsHurting() || !bone->IsAttacking() || bone->IsReachAttackTarget()) attackCooldown = 0;
-        else attackCooldown -= tick;
+        if (bone->IsHurting() || !bone->IsAttacking() || bone->IsReachAttackTarget())
+            attackCooldown = 0;
+        else
+            attackCooldown -= tick;
     }
     if (attackJumpWindow > 0) attackJumpWindow -= tick;
     if (grabHand != BODY_NONE && !bone->IsAttacking()) {
@@ -89,14 +94,19 @@ void RDControlEasy::Reset() {
 }
 
 void RDControlEasy::ProcessFinger1(Finger* f) {
-    if (f->state == TOUCH_DOWN) Finger1TouchDown(f->worldPosition);
-    else if (f->state == TOUCH_UP) Finger1TouchUp(f->worldPosition);
-    else if (f->IsTouchMove()) Finger1TouchMove(f->worldPosition);
+    if (f->state == TOUCH_DOWN)
+        Finger1TouchDown(f->worldPosition);
+    else if (f->state == TOUCH_UP)
+        Finger1TouchUp(f->worldPosition);
+    else if (f->IsTouchMove())
+        Finger1TouchMove(f->worldPosition);
 }
 
 void RDControlEasy::ProcessFinger2(Finger* f) {
-    if (f->state == TOUCH_DOWN) Finger2TouchDown(f->worldPosition);
-    else if (f->state == TOUCH_UP) Finger2TouchUp(f->worldPosition);
+    if (f->state == TOUCH_DOWN)
+        Finger2TouchDown(f->worldPosition);
+    else if (f->state == TOUCH_UP)
+        Finger2TouchUp(f->worldPosition);
 }
 
 // ---------------- Finger 0 ----------------
@@ -165,8 +175,10 @@ void RDControlEasy::Finger1TouchUp(const b2Vec2& p) {
         part = BODY_HEAD;  // eating
         target = item->GetPosition();
     } else if (leftHeld || rightHeld) {
-        if (leftHeld && rightHeld) part = GameUtility::RandomInt(0, 1) == 0 ? BODY_LEFT_HAND : BODY_RIGHT_HAND;
-        else part = leftHeld ? BODY_LEFT_HAND : BODY_RIGHT_HAND;
+        if (leftHeld && rightHeld)
+            part = GameUtility::RandomInt(0, 1) == 0 ? BODY_LEFT_HAND : BODY_RIGHT_HAND;
+        else
+            part = leftHeld ? BODY_LEFT_HAND : BODY_RIGHT_HAND;
     } else if (item) {
         delegate->SetPickupItemAbility(true, true);
         const BodyTypeEnum hand = delegate->GetFreeHandToPickUpItem();
@@ -188,8 +200,8 @@ void RDControlEasy::Finger1TouchUp(const b2Vec2& p) {
 
 // The three parts farthest from the tap lead the list; then a hand, a foot or a knee.
 BodyTypeEnum RDControlEasy::ChooseStrikingPart(RDBone* bone, const b2Vec2& tap) {
-    BodyTypeEnum list[6] = {BODY_LEFT_KNEE, BODY_RIGHT_KNEE, BODY_LEFT_HAND,
-                            BODY_RIGHT_HAND, BODY_LEFT_FOOT, BODY_RIGHT_FOOT};
+    BodyTypeEnum list[6] = {BODY_LEFT_KNEE,  BODY_RIGHT_KNEE, BODY_LEFT_HAND,
+                            BODY_RIGHT_HAND, BODY_LEFT_FOOT,  BODY_RIGHT_FOOT};
     auto distance = [bone, &tap](BodyTypeEnum t) { return (bone->GetBodyPartPosition(t) - tap).Length(); };
     for (int i = 0; i < 3; ++i) {
         int far = i;
@@ -205,9 +217,13 @@ BodyTypeEnum RDControlEasy::ChooseStrikingPart(RDBone* bone, const b2Vec2& tap) 
     BodyTypeEnum part = BODY_NONE;
     switch (GameUtility::RandomInt(0, 4)) {
         case 1:
-        case 2: part = firstOf(BODY_LEFT_HAND, BODY_RIGHT_HAND); break;
+        case 2:
+            part = firstOf(BODY_LEFT_HAND, BODY_RIGHT_HAND);
+            break;
         case 3:
-        case 4: part = firstOf(BODY_LEFT_FOOT, BODY_RIGHT_FOOT); break;
+        case 4:
+            part = firstOf(BODY_LEFT_FOOT, BODY_RIGHT_FOOT);
+            break;
         default: {
             const b2Vec2 hip = bone->GetPosition();
             auto pointsAt = [bone, &tap, &hip](BodyTypeEnum knee, BodyTypeEnum foot) {
@@ -216,9 +232,12 @@ BodyTypeEnum RDControlEasy::ChooseStrikingPart(RDBone* bone, const b2Vec2& tap) 
             };
             const bool left = pointsAt(BODY_LEFT_KNEE, BODY_LEFT_FOOT);
             const bool right = pointsAt(BODY_RIGHT_KNEE, BODY_RIGHT_FOOT);
-            if (left && !right) part = BODY_RIGHT_KNEE;  // the opposite knee
-            else if (right && !left) part = BODY_LEFT_KNEE;
-            else if (!left && !right) part = firstOf(BODY_LEFT_KNEE, BODY_RIGHT_KNEE);
+            if (left && !right)
+                part = BODY_RIGHT_KNEE;  // the opposite knee
+            else if (right && !left)
+                part = BODY_LEFT_KNEE;
+            else if (!left && !right)
+                part = firstOf(BODY_LEFT_KNEE, BODY_RIGHT_KNEE);
             break;
         }
     }

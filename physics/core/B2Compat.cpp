@@ -256,8 +256,7 @@ bool B2Compat::SetType(b2Body* body, b2BodyType type) {
 
 bool B2Compat::SetFixedRotation(b2Body* body, bool fixed) {
     if (!body) return false;
-    if (!fixed && body->GetType() == b2_dynamicBody && !InertiaStaysPositive(body, nullptr, 0, nullptr))
-        return false;
+    if (!fixed && body->GetType() == b2_dynamicBody && !InertiaStaysPositive(body, nullptr, 0, nullptr)) return false;
     body->SetFixedRotation(fixed);
     return true;
 }
@@ -387,8 +386,8 @@ b2DistanceJoint* B2Compat::MakeRopeLink(b2World* world, b2Body* a, b2Body* b, co
     return static_cast<b2DistanceJoint*>(CreateJoint(world, def));
 }
 
-b2MouseJoint* B2Compat::MakeMousePin(b2World* world, b2Body* anchor, b2Body* body, const b2Vec2& target,
-                                     float maxForce, float hz, float dampingRatio) {
+b2MouseJoint* B2Compat::MakeMousePin(b2World* world, b2Body* anchor, b2Body* body, const b2Vec2& target, float maxForce,
+                                     float hz, float dampingRatio) {
     if (!body || !NonNegative(hz) || !NonNegative(dampingRatio)) return nullptr;
     b2MouseJointDef def;
     def.bodyA = anchor;

@@ -324,8 +324,10 @@ void CorePhysicUtility::ArrangeCouterClockwise(std::vector<b2Vec2>& vertices) {
     int front = 1, back = n - 1;
     for (int i = 1; i < n - 1; ++i) {
         const b2Vec2 p = sorted[i];
-        if (Det(left.x, left.y, right.x, right.y, p.x, p.y) < 0) vertices[front++] = p;
-        else vertices[back--] = p;
+        if (Det(left.x, left.y, right.x, right.y, p.x, p.y) < 0)
+            vertices[front++] = p;
+        else
+            vertices[back--] = p;
     }
     vertices[front] = right;
 }

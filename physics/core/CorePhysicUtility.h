@@ -27,8 +27,8 @@ public:
     static b2Body* CreateCircleBody(b2World* world, float radius, b2Vec2 position, float angle, int group);
     // One convex polygon over the vertices (body frame, any order: the hull is built);
     // null when they make no polygon (B2Compat::SafePolygon).
-    static b2Body* CreatePolygonBody(b2World* world, const std::vector<b2Vec2>& vertices, b2Vec2 position,
-                                     float angle, int group);
+    static b2Body* CreatePolygonBody(b2World* world, const std::vector<b2Vec2>& vertices, b2Vec2 position, float angle,
+                                     int group);
     // One fixture per box, circle and polygon record, offset (centre - origin) x scale.
     static b2Body* CreateCustomBody(b2World* world, b2Vec2 position, float angle, float scale,
                                     const std::vector<Geometry>& geometries, b2Vec2 origin, int group);
@@ -41,8 +41,8 @@ public:
     static b2Body* CreateBodyForMagicPenBody(b2World* world, b2Vec2 position, const std::vector<b2Vec2>& points,
                                              float thickness, float extraLength, int group);
     static void CreateBodyForMagicPenChain(b2World* world, b2Vec2 position, const std::vector<b2Vec2>& points,
-                                           std::vector<b2Body*>& bodies, std::vector<b2Joint*>& joints,
-                                           float thickness, float linkLength, float overlap, int group);
+                                           std::vector<b2Body*>& bodies, std::vector<b2Joint*>& joints, float thickness,
+                                           float linkLength, float overlap, int group);
     // Appends a chain of link bodies (resampled along points every linkLength) to bodies
     // and the revolute joints between them to joints. Builds nothing for a link length of
     // 0 or less or for a chain of more than MAX_CHAIN_LINKS links.

@@ -5,21 +5,21 @@
 
 // Shape kinds of a Geometry record; the same numbers are used by the map data files.
 enum GeometryTypeEnum : int {
-    GEOMETRY_BOX = 0,             // width x height at center, turned by angle
-    GEOMETRY_CIRCLE = 1,          // diameter width at center
-    GEOMETRY_POLYGON = 2,         // convex polygon of vertices, any order, at most 8
-    GEOMETRY_DROP_EDGES = 3,      // edge chain along vertices, one-way and drop-through
-    GEOMETRY_SOLID_EDGES = 4,     // edge chain solid from both sides
-    GEOMETRY_ONE_WAY_EDGES = 5,   // edge chain, one-way
+    GEOMETRY_BOX = 0,            // width x height at center, turned by angle
+    GEOMETRY_CIRCLE = 1,         // diameter width at center
+    GEOMETRY_POLYGON = 2,        // convex polygon of vertices, any order, at most 8
+    GEOMETRY_DROP_EDGES = 3,     // edge chain along vertices, one-way and drop-through
+    GEOMETRY_SOLID_EDGES = 4,    // edge chain solid from both sides
+    GEOMETRY_ONE_WAY_EDGES = 5,  // edge chain, one-way
 };
 
 // One shape record from which map and entity bodies are built. A value type: copies
 // copy the vertex list. Lengths in world units, angle in radians.
 struct Geometry {
-    int type = GEOMETRY_BOX;           // a GeometryTypeEnum; other values build nothing
+    int type = GEOMETRY_BOX;  // a GeometryTypeEnum; other values build nothing
     float width = 0;
     float height = 0;
     b2Vec2 center = b2Vec2(0, 0);
     float angle = 0;
-    std::vector<b2Vec2> vertices;      // polygons: any order; edge chains: path order
+    std::vector<b2Vec2> vertices;  // polygons: any order; edge chains: path order
 };

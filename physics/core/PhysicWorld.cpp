@@ -180,7 +180,8 @@ void PhysicWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
     while (i < a.size() || j < b.size()) {
         if (j >= b.size() || (i < a.size() && a[i].order < b[j].order))
             contactScratch.push_back({bodyA, a[i++].observer});
-        else contactScratch.push_back({bodyB, b[j++].observer});
+        else
+            contactScratch.push_back({bodyB, b[j++].observer});
     }
     bool handled = false;
     for (size_t k = 0; k < contactScratch.size(); ++k) {

@@ -93,9 +93,9 @@ private:
     Settings settings;
 
 public:
-    std::vector<b2Joint*> breakableJoints;             // break when their anchors drift apart
-    std::vector<b2PrismaticJoint*> prismaticJoints;    // motor turns when body B is pushed back
-    std::vector<b2Vec2> prismaticLastPositions;        // body B after the last step, same index
+    std::vector<b2Joint*> breakableJoints;           // break when their anchors drift apart
+    std::vector<b2PrismaticJoint*> prismaticJoints;  // motor turns when body B is pushed back
+    std::vector<b2Vec2> prismaticLastPositions;      // body B after the last step, same index
 
 private:
     void ApplyOneWayRule(b2Contact* contact);

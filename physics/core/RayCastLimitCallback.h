@@ -14,10 +14,10 @@ public:
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override;
     void Clear();
 
-    std::vector<b2Vec2> points;       // hit points in report order
-    std::vector<b2Fixture*> fixtures; // the fixtures, same order
+    std::vector<b2Vec2> points;        // hit points in report order
+    std::vector<b2Fixture*> fixtures;  // the fixtures, same order
     bool ignoreSensors = false;
-    uint16_t categoryMask = 0;        // 0: any category
-    b2Body* onlyBody = nullptr;       // null: any body
+    uint16_t categoryMask = 0;   // 0: any category
+    b2Body* onlyBody = nullptr;  // null: any body
     bool reportAll = false;
 };

@@ -8,7 +8,7 @@ struct StructContactData {
     StructContactData(b2Body* body, const b2Vec2& point, const b2Vec2& velocity)
         : point(point), velocity(velocity), body(body) {}
 
-    b2Vec2 point;      // where the sensor that touched it was
-    b2Vec2 velocity;   // the touched body's linear velocity then
-    b2Body* body;      // any body: a fighter's part, an item, a map body
+    b2Vec2 point;     // where the sensor that touched it was
+    b2Vec2 velocity;  // the touched body's linear velocity then
+    b2Body* body;     // any body: a fighter's part, an item, a map body
 };

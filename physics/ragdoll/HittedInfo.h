@@ -11,10 +11,10 @@ public:
     HittedInfo(b2Body* body, float damage, float hurtingTime, const b2Vec2& direction, HitType type, void* source)
         : body(body), damage(damage), hurtingTime(hurtingTime), direction(direction), type(type), source(source) {}
 
-    b2Body* body;        // the struck part of the fighter's own body, never null in the queue
-    float damage;        // before rounding
-    float hurtingTime;   // ticks of stun, at least
-    b2Vec2 direction;    // the attacker's attack direction, a unit vector
+    b2Body* body;       // the struck part of the fighter's own body, never null in the queue
+    float damage;       // before rounding
+    float hurtingTime;  // ticks of stun, at least
+    b2Vec2 direction;   // the attacker's attack direction, a unit vector
     HitType type;
-    void* source;        // as HitType says; not owned
+    void* source;  // as HitType says; not owned
 };

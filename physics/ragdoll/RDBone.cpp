@@ -13,8 +13,21 @@ namespace {
 
 // Storage order of the fifteen bodies (RDBone::bodies, RDBone::layout).
 enum : int {
-    CHEST, HIP, LEFT_HAND, RIGHT_HAND, LEFT_FOOT, RIGHT_FOOT, LEFT_ELBOW, RIGHT_ELBOW,
-    LEFT_KNEE, RIGHT_KNEE, HEAD, LEFT_HAND_BOX, RIGHT_HAND_BOX, LEFT_SHOE, RIGHT_SHOE,
+    CHEST,
+    HIP,
+    LEFT_HAND,
+    RIGHT_HAND,
+    LEFT_FOOT,
+    RIGHT_FOOT,
+    LEFT_ELBOW,
+    RIGHT_ELBOW,
+    LEFT_KNEE,
+    RIGHT_KNEE,
+    HEAD,
+    LEFT_HAND_BOX,
+    RIGHT_HAND_BOX,
+    LEFT_SHOE,
+    RIGHT_SHOE,
 };
 
 // RDBone::lengths
@@ -86,7 +99,8 @@ bool RDBone::CreateRagdollBone(PhysicWorld* w, b2Vec2 hipPosition, float s, int 
 }
 
 bool RDBone::CreateRagdollBone(PhysicWorld* w, b2Vec2 hipPosition, float s, int g, const RDBoneDef& def) {
-    if (built || world || !w || !w->world || B2Compat::IsLocked(w->world) || !B2Compat::IsFinite(hipPosition)) return false;
+    if (built || world || !w || !w->world || B2Compat::IsLocked(w->world) || !B2Compat::IsFinite(hipPosition))
+        return false;
     // 1. The world and the scale.
     world = w;
     box2dWorld = w->world;
@@ -165,8 +179,8 @@ bool RDBone::CreateBodies(int g) {
     rightElbow = circle(RIGHT_ELBOW, r);
     leftKnee = circle(LEFT_KNEE, r);
     rightKnee = circle(RIGHT_KNEE, r);
-    b2Body* circles[11] = {chest, hip, head, leftHand, rightHand, leftFoot, rightFoot,
-                           leftElbow, rightElbow, leftKnee, rightKnee};
+    b2Body* circles[11] = {chest,     hip,       head,       leftHand, rightHand, leftFoot,
+                           rightFoot, leftElbow, rightElbow, leftKnee, rightKnee};
     for (b2Body* c : circles)
         if (!c) return false;
     B2Compat::SetDensity(head->GetFixtureList(), density / 2.25f);
@@ -180,9 +194,9 @@ bool RDBone::CreateBodies(int g) {
         bool slide;
     };
     const Link links[9] = {
-        {chest, hip, false},         {chest, leftElbow, false},  {leftElbow, leftHand, true},
-        {chest, rightElbow, false},  {rightElbow, rightHand, true}, {hip, leftKnee, false},
-        {leftKnee, leftFoot, true},  {hip, rightKnee, false},    {rightKnee, rightFoot, true},
+        {chest, hip, false},        {chest, leftElbow, false},     {leftElbow, leftHand, true},
+        {chest, rightElbow, false}, {rightElbow, rightHand, true}, {hip, leftKnee, false},
+        {leftKnee, leftFoot, true}, {hip, rightKnee, false},       {rightKnee, rightFoot, true},
     };
     for (int i = 0; i < 9; ++i)
         if (!softBodies[i].CreateRDSoftBody(bw, links[i].a, links[i].b, links[i].slide, g, normalSpringHz,
@@ -194,19 +208,19 @@ bool RDBone::CreateBodies(int g) {
     rightHandBox = U::CreateRectBody(bw, 0.45f * scale, 0.4f * scale, layout[RIGHT_HAND_BOX],
                                      Angle(layout[RIGHT_ELBOW], layout[RIGHT_HAND]), g);
     const float F = 0.55f * scale, E = 0.35f * scale;
-    leftShoe = U::CreatePolygonBody(bw, {b2Vec2(-F, 0), b2Vec2(-F / 2, -E), b2Vec2(F, -E), b2Vec2(F, E),
-                                         b2Vec2(-F / 2, E)},
-                                    layout[LEFT_SHOE], 0, g);
-    rightShoe = U::CreatePolygonBody(bw, {b2Vec2(F, 0), b2Vec2(F / 2, E), b2Vec2(-F, E), b2Vec2(-F, -E),
-                                          b2Vec2(F / 2, -E)},
-                                     layout[RIGHT_SHOE], 0, g);
+    leftShoe =
+        U::CreatePolygonBody(bw, {b2Vec2(-F, 0), b2Vec2(-F / 2, -E), b2Vec2(F, -E), b2Vec2(F, E), b2Vec2(-F / 2, E)},
+                             layout[LEFT_SHOE], 0, g);
+    rightShoe =
+        U::CreatePolygonBody(bw, {b2Vec2(F, 0), b2Vec2(F / 2, E), b2Vec2(-F, E), b2Vec2(-F, -E), b2Vec2(F / 2, -E)},
+                             layout[RIGHT_SHOE], 0, g);
     if (!leftHandBox || !rightHandBox || !leftShoe || !rightShoe) return false;
     U::SetFriction(leftShoe, 0.01f);
     U::SetFriction(rightShoe, 0.01f);
     SetDampingForFeetHandHead();
 
-    bodies = {chest, hip, leftHand, rightHand, leftFoot, rightFoot, leftElbow, rightElbow,
-              leftKnee, rightKnee, head, leftHandBox, rightHandBox, leftShoe, rightShoe};
+    bodies = {chest,    hip,       leftHand, rightHand,   leftFoot,     rightFoot, leftElbow, rightElbow,
+              leftKnee, rightKnee, head,     leftHandBox, rightHandBox, leftShoe,  rightShoe};
 
     AddSubAttackSensor(world);
     attackPin = U::CreateCircleBody(bw, r, b2Vec2(0, 0), 0, g);
@@ -222,8 +236,8 @@ bool RDBone::CreateBodies(int g) {
     U::SetColisionFilter(rightHandBox, MakeFilter(0x0001, COLLIDE_NOTHING, g));
     U::SetColisionFilter(leftShoe, MakeFilter(0x0001, COLLIDE_GROUND, g));
     U::SetColisionFilter(rightShoe, MakeFilter(0x0001, COLLIDE_GROUND, g));
-    for (b2Body* c : {chest, head, hip, leftHand, rightHand, leftFoot, rightFoot, leftElbow, rightElbow, leftKnee,
-                      rightKnee})
+    for (b2Body* c :
+         {chest, head, hip, leftHand, rightHand, leftFoot, rightFoot, leftElbow, rightElbow, leftKnee, rightKnee})
         U::SetColisionFilter(c, MakeFilter(0x0001, COLLIDE_BODY, g));
     U::SetColisionFilter(attackPin, MakeFilter(0, COLLIDE_NOTHING, g));
 
@@ -252,10 +266,13 @@ void RDBone::CreateJoints() {
     rightShoeJoint = hinge(rightFoot, rightShoe);
 
     const std::pair<b2Body*, b2Body*> pairs[14] = {
-        {chest, head},          {hip, chest},          {chest, leftElbow},      {chest, rightElbow},
-        {leftElbow, leftHand},  {rightElbow, rightHand}, {hip, leftKnee},       {hip, rightKnee},
-        {leftKnee, leftFoot},   {rightKnee, rightFoot},  {leftHand, leftHandBox}, {rightHand, rightHandBox},
-        {leftFoot, leftShoe},   {rightFoot, rightShoe},
+        {chest, head},           {hip, chest},
+        {chest, leftElbow},      {chest, rightElbow},
+        {leftElbow, leftHand},   {rightElbow, rightHand},
+        {hip, leftKnee},         {hip, rightKnee},
+        {leftKnee, leftFoot},    {rightKnee, rightFoot},
+        {leftHand, leftHandBox}, {rightHand, rightHandBox},
+        {leftFoot, leftShoe},    {rightFoot, rightShoe},
     };
     for (int i = 0; i < 14; ++i) {
         b2FrictionJointDef def;
@@ -287,9 +304,9 @@ void RDBone::DestroyAll() {
         if (rightGround) world->UnregisterDestructionListener(rightGround->GetBody(), this);
     }
     leftGround = rightGround = dropLeftGround = dropRightGround = nullptr;
-    b2Body** owned[] = {&chest,     &hip,       &leftHand,    &rightHand,    &leftFoot,    &leftElbow,
-                        &rightFoot, &rightElbow, &leftKnee,   &rightKnee,    &head,        &leftHandBox,
-                        &rightHandBox, &leftShoe, &rightShoe, &attackPin};
+    b2Body** owned[] = {&chest,        &hip,        &leftHand,  &rightHand, &leftFoot, &leftElbow,
+                        &rightFoot,    &rightElbow, &leftKnee,  &rightKnee, &head,     &leftHandBox,
+                        &rightHandBox, &leftShoe,   &rightShoe, &attackPin};
     for (b2Body** b : owned) {
         if (*b) B2Compat::DestroyBody(*b);
         *b = nullptr;
@@ -312,8 +329,8 @@ void RDBone::DestroyAll() {
 
 void RDBone::AddSubAttackSensor(PhysicWorld* w) {
     if (!w || !w->world) return;
-    b2Body* sensor = CorePhysicUtility::CreateRectBody(w->world, handBoxHalfSize, handBoxHalfSize, b2Vec2(0, 0), 0,
-                                                       group);
+    b2Body* sensor =
+        CorePhysicUtility::CreateRectBody(w->world, handBoxHalfSize, handBoxHalfSize, b2Vec2(0, 0), 0, group);
     if (!sensor) return;
     CorePhysicUtility::SetSensor(sensor, true);
     sensor->SetGravityScale(0);
@@ -393,22 +410,38 @@ void RDBone::SetHurtingTimeRate(float x) { hurtingRate = x == 0 ? 1e9f : 1 / x; 
 
 b2Body* RDBone::GetBody(BodyTypeEnum type) const {
     switch (type) {
-        case BODY_HEAD: return head;
-        case BODY_CHEST: return chest;
-        case BODY_HIP: return hip;
-        case BODY_LEFT_HAND: return leftHand;
-        case BODY_RIGHT_HAND: return rightHand;
-        case BODY_LEFT_ELBOW: return leftElbow;
-        case BODY_RIGHT_ELBOW: return rightElbow;
-        case BODY_LEFT_FOOT: return leftFoot;
-        case BODY_RIGHT_FOOT: return rightFoot;
-        case BODY_LEFT_KNEE: return leftKnee;
-        case BODY_RIGHT_KNEE: return rightKnee;
-        case BODY_LEFT_HAND_BOX: return leftHandBox;
-        case BODY_RIGHT_HAND_BOX: return rightHandBox;
-        case BODY_LEFT_SHOE: return leftShoe;
-        case BODY_RIGHT_SHOE: return rightShoe;
-        default: return nullptr;
+        case BODY_HEAD:
+            return head;
+        case BODY_CHEST:
+            return chest;
+        case BODY_HIP:
+            return hip;
+        case BODY_LEFT_HAND:
+            return leftHand;
+        case BODY_RIGHT_HAND:
+            return rightHand;
+        case BODY_LEFT_ELBOW:
+            return leftElbow;
+        case BODY_RIGHT_ELBOW:
+            return rightElbow;
+        case BODY_LEFT_FOOT:
+            return leftFoot;
+        case BODY_RIGHT_FOOT:
+            return rightFoot;
+        case BODY_LEFT_KNEE:
+            return leftKnee;
+        case BODY_RIGHT_KNEE:
+            return rightKnee;
+        case BODY_LEFT_HAND_BOX:
+            return leftHandBox;
+        case BODY_RIGHT_HAND_BOX:
+            return rightHandBox;
+        case BODY_LEFT_SHOE:
+            return leftShoe;
+        case BODY_RIGHT_SHOE:
+            return rightShoe;
+        default:
+            return nullptr;
     }
 }
 

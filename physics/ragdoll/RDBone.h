@@ -4,15 +4,15 @@
 
 #include <box2d/box2d.h>
 
-#include "physics/ragdoll/HittedInfo.h"
 #include "physics/core/PhysicEventDelegate.h"
+#include "physics/core/RayCastLimitCallback.h"
+#include "physics/core/StructContactData.h"
+#include "physics/core/StructUserData.h"
+#include "physics/ragdoll/HittedInfo.h"
 #include "physics/ragdoll/RDBoneDef.h"
 #include "physics/ragdoll/RDBoneDelegate.h"
 #include "physics/ragdoll/RDSoftBody.h"
 #include "physics/ragdoll/RDTypes.h"
-#include "physics/core/RayCastLimitCallback.h"
-#include "physics/core/StructContactData.h"
-#include "physics/core/StructUserData.h"
 
 class PhysicWorld;
 
@@ -80,11 +80,11 @@ public:
     bool IsEnable() const;
 
     // --- Stats (RDBone.cpp) ---
-    void SetHealthMax(float x);   // health and maximum = the whole number nearest x
-    void SetHealth(float x);      // nearest whole number within [0, max]; 0 stops all actions
-    void SetEnergyMax(float x);   // energy and maximum = x
+    void SetHealthMax(float x);  // health and maximum = the whole number nearest x
+    void SetHealth(float x);     // nearest whole number within [0, max]; 0 stops all actions
+    void SetEnergyMax(float x);  // energy and maximum = x
     void SetEnergy(float x);
-    void SetManaMax(float x);     // mana unchanged
+    void SetManaMax(float x);  // mana unchanged
     void SetMana(float x);
     void SetStrength(float x) { strength = x; }
     void SetEnergyRate(float x) { energyRate = x; }
@@ -117,10 +117,10 @@ public:
     std::vector<b2Body*> GetSensorAttackBodies() const { return attackSensors; }
 
     // --- Parts (RDBone.cpp) ---
-    b2Body* GetBody(BodyTypeEnum type) const;     // null for 0 and above 15
-    BodyTypeEnum GetTypeOfBody(b2Body* body) const;  // BODY_NONE for any other body
+    b2Body* GetBody(BodyTypeEnum type) const;             // null for 0 and above 15
+    BodyTypeEnum GetTypeOfBody(b2Body* body) const;       // BODY_NONE for any other body
     b2Vec2 GetBodyPartPosition(BodyTypeEnum type) const;  // (0, 0) without a part
-    b2Vec2 GetPosition() const;                   // the hip
+    b2Vec2 GetPosition() const;                           // the hip
 
     // --- Stiffness and springs (RDBone.cpp) ---
     void SetFictionForce(float force, float torque);
@@ -133,11 +133,11 @@ public:
     // --- Motion (RDBoneMotion.cpp) ---
     // The whole per-frame update, called once per frame by the fighter.
     void Update();
-    void Move(float dx);      // walk until the hip has passed hip.x + dx
-    void StopMoving();        // a walking fighter with a pinned foot keeps 0.4 of its speed
-    void ForceStopMoving();   // ends the walk and gives the foot pins their standing strength
-    void EndMoving();         // removes the step joint, forgets the drop-through fixtures
-    void StopStanding();      // removes both foot pins
+    void Move(float dx);     // walk until the hip has passed hip.x + dx
+    void StopMoving();       // a walking fighter with a pinned foot keeps 0.4 of its speed
+    void ForceStopMoving();  // ends the walk and gives the foot pins their standing strength
+    void EndMoving();        // removes the step joint, forgets the drop-through fixtures
+    void StopStanding();     // removes both foot pins
     bool IsMoving() const { return moving != 0; }
     bool IsFlying() const { return !leftFootPin && !rightFootPin; }
     bool IsTouchingGround() const;
@@ -155,8 +155,8 @@ public:
     bool CanJumpDown();
     void AttackJump(const b2Vec2& point, float speed);
     void DoAttackJump();
-    void SetPosition(const b2Vec2& hip);  // moves all fifteen bodies; angles and speeds kept
-    void Teleport(const b2Vec2& hip);     // SetPosition, then StopAllVelocity
+    void SetPosition(const b2Vec2& hip);        // moves all fifteen bodies; angles and speeds kept
+    void Teleport(const b2Vec2& hip);           // SetPosition, then StopAllVelocity
     void SetRagdollPose(const RDBoneDef& def);  // re-poses around the hip with own lengths
     void SetLinearVelocity(const b2Vec2& velocity);
     void StopAllVelocity();
@@ -197,8 +197,7 @@ public:
     static float StrikeDamage(float travelled, float strength);
 
     // The one entry for damage: applies a hit now. Body and source may be null.
-    void BeAttacked(b2Body* body, float damage, float hurtingTime, const b2Vec2& direction, HitType type,
-                    void* source);
+    void BeAttacked(b2Body* body, float damage, float hurtingTime, const b2Vec2& direction, HitType type, void* source);
     // Queues a hit, applied at the end of this body's next update (newest first).
     void WillBeAttacked(b2Body* body, float damage, float hurtingTime, const b2Vec2& direction, HitType type,
                         void* source);
@@ -404,10 +403,10 @@ private:
     void ApplyHitQueue();
 
     bool built = false;
-    bool frozen = false;  // between StartFrozen and StopFrozen, however the freeze ends
-    RayCastLimitCallback groundRay;               // reused by every ground test
+    bool frozen = false;                            // between StartFrozen and StopFrozen, however the freeze ends
+    RayCastLimitCallback groundRay;                 // reused by every ground test
     std::vector<StructContactData> contactScratch;  // the strike contacts of one tick
-    std::vector<HittedInfo> applyingHits;         // the queue while it is applied
-    std::vector<b2Vec2> pathScratch;              // an edge path of the platform rule
-    std::vector<RDBone*> otherBones;              // the other fighters, asked during a strike
+    std::vector<HittedInfo> applyingHits;           // the queue while it is applied
+    std::vector<b2Vec2> pathScratch;                // an edge path of the platform rule
+    std::vector<RDBone*> otherBones;                // the other fighters, asked during a strike
 };

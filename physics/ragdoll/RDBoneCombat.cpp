@@ -28,16 +28,26 @@ uint16_t FirstCategory(b2Body* body) {
 
 b2Body* RDBone::GetAttackBody(AttackTypeEnum type) const {
     switch (type) {
-        case ATTACK_HEAD: return head;
-        case ATTACK_LEFT_HAND: return leftHand;
-        case ATTACK_RIGHT_HAND: return rightHand;
-        case ATTACK_LEFT_ELBOW: return leftElbow;
-        case ATTACK_RIGHT_ELBOW: return rightElbow;
-        case ATTACK_LEFT_FOOT: return leftFoot;
-        case ATTACK_RIGHT_FOOT: return rightFoot;
-        case ATTACK_LEFT_KNEE: return leftKnee;
-        case ATTACK_RIGHT_KNEE: return rightKnee;
-        default: return nullptr;
+        case ATTACK_HEAD:
+            return head;
+        case ATTACK_LEFT_HAND:
+            return leftHand;
+        case ATTACK_RIGHT_HAND:
+            return rightHand;
+        case ATTACK_LEFT_ELBOW:
+            return leftElbow;
+        case ATTACK_RIGHT_ELBOW:
+            return rightElbow;
+        case ATTACK_LEFT_FOOT:
+            return leftFoot;
+        case ATTACK_RIGHT_FOOT:
+            return rightFoot;
+        case ATTACK_LEFT_KNEE:
+            return leftKnee;
+        case ATTACK_RIGHT_KNEE:
+            return rightKnee;
+        default:
+            return nullptr;
     }
 }
 
@@ -66,9 +76,13 @@ bool RDBone::Attack(AttackTypeEnum type, const b2Vec2& target, float power) {
     energy -= attackCost;
     switch (type) {
         case ATTACK_LEFT_HAND:
-        case ATTACK_LEFT_ELBOW: punchBoxAngle = leftHandBox->GetAngle(); break;
+        case ATTACK_LEFT_ELBOW:
+            punchBoxAngle = leftHandBox->GetAngle();
+            break;
         case ATTACK_RIGHT_HAND:
-        case ATTACK_RIGHT_ELBOW: punchBoxAngle = rightHandBox->GetAngle(); break;
+        case ATTACK_RIGHT_ELBOW:
+            punchBoxAngle = rightHandBox->GetAngle();
+            break;
         case ATTACK_LEFT_FOOT:
         case ATTACK_LEFT_KNEE:
             RemovePin(leftFootPin);
@@ -79,7 +93,8 @@ bool RDBone::Attack(AttackTypeEnum type, const b2Vec2& target, float power) {
             RemovePin(rightFootPin);
             lockedJoint = rightShoeJoint;
             break;
-        default: break;
+        default:
+            break;
     }
     attackBody = part;
 
@@ -189,8 +204,8 @@ void RDBone::AttackUpdate() {
         const b2Vec2 w = Unit(partner->GetPosition() - part);
         b2Vec2 g = (0.2f * attackImpulse) * Perp(u);
         const float t = b2Dot(u, w);
-        const bool end = attackBody == leftHand || attackBody == rightHand || attackBody == leftFoot ||
-                         attackBody == rightFoot;
+        const bool end =
+            attackBody == leftHand || attackBody == rightHand || attackBody == leftFoot || attackBody == rightFoot;
         if (t < 0 && (end || t > -0.92f)) g.SetZero();
         partner->ApplyForceToCenter(b2Cross(u, w) > 0 ? g : -g, true);
     }
@@ -329,8 +344,10 @@ void RDBone::FindAttackedBody(std::vector<StructContactData>& list, b2Body* sens
         b2Body* other = ce->other;
         if (other->GetType() == b2_staticBody && attackTime > attackDuration - 7) continue;
         b2Fixture* edge = nullptr;
-        if (c->GetFixtureA()->GetType() == b2Shape::e_edge) edge = c->GetFixtureA();
-        else if (c->GetFixtureB()->GetType() == b2Shape::e_edge) edge = c->GetFixtureB();
+        if (c->GetFixtureA()->GetType() == b2Shape::e_edge)
+            edge = c->GetFixtureA();
+        else if (c->GetFixtureB()->GetType() == b2Shape::e_edge)
+            edge = c->GetFixtureB();
         if (edge && (edge->GetFilterData().categoryBits & COLLIDE_GROUND)) {
             // A platform struck from below, or from its far side, does not count.
             const auto* shape = static_cast<const b2EdgeShape*>(edge->GetShape());
@@ -338,9 +355,11 @@ void RDBone::FindAttackedBody(std::vector<StructContactData>& list, b2Body* sens
             const b2Vec2 e = edge->GetBody()->GetWorldPoint(shape->m_vertex2) - v1;
             bool ignore = b2Cross(e, partVelocity) > 0;
             if (!ignore) {
-                if (foot) ignore = b2Cross(e, hip->GetPosition() - v1) < 0;
-                else ignore = b2Cross(e, leftFoot->GetPosition() - v1) < 0 ||
-                              b2Cross(e, rightFoot->GetPosition() - v1) < 0;
+                if (foot)
+                    ignore = b2Cross(e, hip->GetPosition() - v1) < 0;
+                else
+                    ignore =
+                        b2Cross(e, leftFoot->GetPosition() - v1) < 0 || b2Cross(e, rightFoot->GetPosition() - v1) < 0;
             }
             if (ignore) continue;
         }

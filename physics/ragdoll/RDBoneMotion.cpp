@@ -89,8 +89,7 @@ void RDBone::StandingUpdate() {
 }
 
 void RDBone::PinFoot(b2Body* foot, b2Fixture* found) {
-    b2MouseJoint* pin =
-        B2Compat::MakeMousePin(box2dWorld, anchorBody, foot, foot->GetPosition(), footMaxForce, footHz);
+    b2MouseJoint* pin = B2Compat::MakeMousePin(box2dWorld, anchorBody, foot, foot->GetPosition(), footMaxForce, footHz);
     if (!pin) return;
     const bool left = foot == leftFoot;
     (left ? leftFootPin : rightFootPin) = pin;
@@ -499,6 +498,8 @@ void RDBone::BodyDestruction(b2Body* body) {
         if (dropRightGround == ground) dropRightGround = nullptr;
         ground = nullptr;
     };
-    if (leftGround && leftGround->GetBody() == body) forget(leftGround);
-    else if (rightGround && rightGround->GetBody() == body) forget(rightGround);
+    if (leftGround && leftGround->GetBody() == body)
+        forget(leftGround);
+    else if (rightGround && rightGround->GetBody() == body)
+        forget(rightGround);
 }

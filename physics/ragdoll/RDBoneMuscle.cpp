@@ -38,8 +38,10 @@ void RDBone::Step() {
 
     // 2. Stiffness.
     if (!attackBody && !IsFrozen()) {
-        if (IsFlying()) SetFictionForce(10, 6);
-        else SetFictionForce(14, 8);
+        if (IsFlying())
+            SetFictionForce(10, 6);
+        else
+            SetFictionForce(14, 8);
     }
 
     // 3. Arm targets: an arm knocked far adopts its new place, arms that close in are spread.
@@ -70,8 +72,10 @@ void RDBone::Step() {
         }
         if (leftHandOffset.y * rightHandOffset.y > 0 && std::fabs(leftHandOffset.y) > s &&
             std::fabs(rightHandOffset.y) > s) {
-            if (GameUtility::RandomInt(0, 1) == 0) leftHandOffset.y = 0;
-            else rightHandOffset.y = 0;
+            if (GameUtility::RandomInt(0, 1) == 0)
+                leftHandOffset.y = 0;
+            else
+                rightHandOffset.y = 0;
             bobArms = false;
         }
     }
@@ -138,10 +142,14 @@ void RDBone::Step() {
             const b2Vec2 v = Unit(b2Vec2(delta, std::fabs(delta / 2)));
             const float F3 = 30 * scaleSquared;
             bool left;
-            if (!leftFootPin) left = true;
-            else if (!rightFootPin) left = false;
-            else if (delta > 0) left = lf.x > rf.x;
-            else left = lf.x <= rf.x;
+            if (!leftFootPin)
+                left = true;
+            else if (!rightFootPin)
+                left = false;
+            else if (delta > 0)
+                left = lf.x > rf.x;
+            else
+                left = lf.x <= rf.x;
             RemovePin(left ? leftFootPin : rightFootPin);
             Push(left ? leftKnee : rightKnee, 10 * F3 * v);
             Push(left ? leftFoot : rightFoot, F3 * v);
@@ -153,8 +161,10 @@ void RDBone::Step() {
     const bool pinned = !IsFlying();
     float f = 0;
     if (!stunned) {
-        if (kicking) f = 0.8f;
-        else if (!attackBody && pinned && standingState == 0) f = 1;
+        if (kicking)
+            f = 0.8f;
+        else if (!attackBody && pinned && standingState == 0)
+            f = 1;
     }
     if (f > 0) {
         // a. Breathing.
@@ -166,8 +176,10 @@ void RDBone::Step() {
         // b. Legs: the hip is held up above the feet.
         float k = f * muscleStiffness;
         float tx = 0.5f * (lf.x + rf.x);
-        if (leftFootPin && rightFootPin) tx += swayFactor * (lf.x - rf.x);
-        else if (!attackBody) k *= 1.1f;
+        if (leftFootPin && rightFootPin)
+            tx += swayFactor * (lf.x - rf.x);
+        else if (!attackBody)
+            k *= 1.1f;
         if (attackType != ATTACK_LEFT_FOOT && attackType != ATTACK_LEFT_KNEE)
             spring(hip, hip->GetLocalPoint(b2Vec2(tx, lf.y - 2 * s)), leftFoot, b2Vec2(0, 0), k);
         if (attackType != ATTACK_RIGHT_FOOT && attackType != ATTACK_RIGHT_KNEE)

@@ -20,9 +20,9 @@ public:
     RDControl& operator=(const RDControl&) = delete;
 
     virtual void SetDelegate(RDControlDelegate* d) { delegate = d; }  // when the fighter takes it
-    virtual void GoodbyeRagdoll(Ragdoll* leaving) {}  // a fighter leaves the world
-    virtual void Reset() {}                           // forget the command under way
-    virtual void RagdollBeHitted() {}                 // the own fighter was hit
+    virtual void GoodbyeRagdoll(Ragdoll* leaving) {}                  // a fighter leaves the world
+    virtual void Reset() {}                                           // forget the command under way
+    virtual void RagdollBeHitted() {}                                 // the own fighter was hit
     virtual void SkipAttack() {}
     virtual void ControlWithVisualInput(GameInput* input) {}
     virtual void Update(GameContext* context) {}  // once per frame while the control is enabled

@@ -10,7 +10,7 @@ class SoundText;
 
 // One value per item class; 4 and 12 name none.
 enum RDItemTypeEnum : int {
-    RD_ITEM_NONE = 0,           // an empty weapon slot; the base before a subclass sets its type
+    RD_ITEM_NONE = 0,  // an empty weapon slot; the base before a subclass sets its type
     RD_ITEM_SHURIKEN = 1,
     RD_ITEM_SWORD = 2,
     RD_ITEM_SABRE = 3,
@@ -74,10 +74,10 @@ public:
 
     RDItemDelegate* delegate = nullptr;  // the world; null until the world adopts the item
     RDItemTypeEnum type = RD_ITEM_NONE;
-    float appearTime = 0;                // ticks an unowned item lies before fading out
-    float power = 0;                     // damage power from the weapon table
-    int uses = 1;                        // uses or ammunition left; the heal value of food
-    Ragdoll* owner = nullptr;            // the holder, or the thrower after a release
-    bool alive = true;                   // the world deletes the item once this is false
-    int id;                              // unique per item created in the process
+    float appearTime = 0;      // ticks an unowned item lies before fading out
+    float power = 0;           // damage power from the weapon table
+    int uses = 1;              // uses or ammunition left; the heal value of food
+    Ragdoll* owner = nullptr;  // the holder, or the thrower after a release
+    bool alive = true;         // the world deletes the item once this is false
+    int id;                    // unique per item created in the process
 };

@@ -29,5 +29,5 @@ public:
 
     RDPluginDelegate* delegate = nullptr;  // the fighter; null until set
     RDPluginTypeEnum type = RD_PLUGIN_NONE;
-    float extraDamage = 0;                 // added to the strength of each strong hit
+    float extraDamage = 0;  // added to the strength of each strong hit
 };

@@ -23,7 +23,7 @@ public:
 
     virtual bool IsShotSkill() { return false; }  // the attacking hand fires the skill's items
     virtual void SetGameSoundText(SoundText* soundText) {}
-    virtual bool IsActive() { return false; }     // the aura is on
+    virtual bool IsActive() { return false; }  // the aura is on
     virtual void StartSkill() {}
     virtual void StopSkill() {}
     virtual void Update(GameContext* context) {}

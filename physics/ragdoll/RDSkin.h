@@ -78,7 +78,7 @@ public:
     GameColor eyeColor{1, 1, 1, 1};
     GameColor faceColor{1, 1, 1, 1};  // tint of the face picture
     GameSprite* headSprite = nullptr;
-    GameSprite* eyeSprite = nullptr;   // frame 0 alive, frame 1 dead
+    GameSprite* eyeSprite = nullptr;  // frame 0 alive, frame 1 dead
     GameSprite* faceSprite = nullptr;
     bool onlyFace = false;
     GameSprite* leftHandSprite = nullptr;

@@ -1,8 +1,8 @@
 // The fighter's drawing order, its trail and its head alone.
 #include <cmath>
 
-#include "physics/ragdoll/AttackEffect.h"
 #include "physics/core/PhysicConstants.h"
+#include "physics/ragdoll/AttackEffect.h"
 #include "physics/ragdoll/RDBone.h"
 #include "physics/ragdoll/RDClothes.h"
 #include "physics/ragdoll/RDSkin.h"
@@ -32,8 +32,10 @@ void PlaceFoot(GameSprite* sprite, b2Body* shoe, FlipEnum normal, b2Vec2 offset)
     const float angle = shoe->GetAngle();
     const float c = std::cos(angle);
     const FlipEnum other = Toggled(normal);
-    if (c > 0.05f) sprite->flip = normal;
-    else if (c < -0.05f) sprite->flip = other;
+    if (c > 0.05f)
+        sprite->flip = normal;
+    else if (c < -0.05f)
+        sprite->flip = other;
     sprite->Update(shoe->GetPosition() + offset, sprite->flip == other ? angle + kHalfTurn : angle);
 }
 
@@ -57,8 +59,8 @@ void RDSkin::DrawSkin(GameGraphic* g) {
     const bool alive = bone->GetHealth() > 0;
     eyeSprite->Update(alive ? 0 : 1);
     const float k = bone->GetScale() / 10;
-    for (GameSprite* s : {headSprite, eyeSprite, faceSprite, leftHandSprite, rightHandSprite, leftFootSprite,
-                          rightFootSprite})
+    for (GameSprite* s :
+         {headSprite, eyeSprite, faceSprite, leftHandSprite, rightHandSprite, leftFootSprite, rightFootSprite})
         s->SetScale(k);
     const float thick = 4.2f * k;
     barSprite->height = thick;
@@ -184,14 +186,19 @@ void RDSkin::DrawLine(GameGraphic* g, const b2Vec2& a, const b2Vec2& b) {
 GameSprite* RDSkin::SpriteOfAttack(AttackTypeEnum type) const {
     switch (type) {
         case ATTACK_LEFT_HAND:
-        case ATTACK_LEFT_ELBOW: return leftHandSprite;
+        case ATTACK_LEFT_ELBOW:
+            return leftHandSprite;
         case ATTACK_RIGHT_HAND:
-        case ATTACK_RIGHT_ELBOW: return rightHandSprite;
+        case ATTACK_RIGHT_ELBOW:
+            return rightHandSprite;
         case ATTACK_LEFT_FOOT:
-        case ATTACK_LEFT_KNEE: return leftFootSprite;
+        case ATTACK_LEFT_KNEE:
+            return leftFootSprite;
         case ATTACK_RIGHT_FOOT:
-        case ATTACK_RIGHT_KNEE: return rightFootSprite;
-        default: return nullptr;
+        case ATTACK_RIGHT_KNEE:
+            return rightFootSprite;
+        default:
+            return nullptr;
     }
 }
 

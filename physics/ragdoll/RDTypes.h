@@ -7,9 +7,9 @@
 // side towards -x in the default pose.
 enum BodyTypeEnum : int {
     BODY_NONE = 0,
-    BODY_HEAD = 1,             // head circle, 1.5 times the radius of the others
-    BODY_CHEST = 2,            // upper end of the torso
-    BODY_HIP = 3,              // lower end of the torso; the fighter's reference position
+    BODY_HEAD = 1,   // head circle, 1.5 times the radius of the others
+    BODY_CHEST = 2,  // upper end of the torso
+    BODY_HIP = 3,    // lower end of the torso; the fighter's reference position
     BODY_LEFT_HAND = 4,
     BODY_RIGHT_HAND = 5,
     BODY_LEFT_ELBOW = 6,
@@ -18,7 +18,7 @@ enum BodyTypeEnum : int {
     BODY_RIGHT_FOOT = 9,
     BODY_LEFT_KNEE = 10,
     BODY_RIGHT_KNEE = 11,
-    BODY_LEFT_HAND_BOX = 12,   // holds the left hand's item
+    BODY_LEFT_HAND_BOX = 12,  // holds the left hand's item
     BODY_RIGHT_HAND_BOX = 13,
     BODY_LEFT_SHOE = 14,
     BODY_RIGHT_SHOE = 15,
@@ -26,8 +26,8 @@ enum BodyTypeEnum : int {
 
 // The striking part of an attack. An item in hand box 12 (13) is used by attack 2 (3).
 enum AttackTypeEnum : int {
-    ATTACK_NONE = 0,           // no attack; an attack of this type is refused
-    ATTACK_HEAD = 1,           // head butt; food is eaten with it
+    ATTACK_NONE = 0,  // no attack; an attack of this type is refused
+    ATTACK_HEAD = 1,  // head butt; food is eaten with it
     ATTACK_LEFT_HAND = 2,
     ATTACK_RIGHT_HAND = 3,
     ATTACK_LEFT_ELBOW = 4,
@@ -41,16 +41,26 @@ enum AttackTypeEnum : int {
 // The attack that strikes with a body part; ATTACK_NONE for a part that strikes no attack.
 inline AttackTypeEnum AttackTypeOfPart(BodyTypeEnum part) {
     switch (part) {
-        case BODY_HEAD: return ATTACK_HEAD;
-        case BODY_LEFT_HAND: return ATTACK_LEFT_HAND;
-        case BODY_RIGHT_HAND: return ATTACK_RIGHT_HAND;
-        case BODY_LEFT_ELBOW: return ATTACK_LEFT_ELBOW;
-        case BODY_RIGHT_ELBOW: return ATTACK_RIGHT_ELBOW;
-        case BODY_LEFT_FOOT: return ATTACK_LEFT_FOOT;
-        case BODY_RIGHT_FOOT: return ATTACK_RIGHT_FOOT;
-        case BODY_LEFT_KNEE: return ATTACK_LEFT_KNEE;
-        case BODY_RIGHT_KNEE: return ATTACK_RIGHT_KNEE;
-        default: return ATTACK_NONE;
+        case BODY_HEAD:
+            return ATTACK_HEAD;
+        case BODY_LEFT_HAND:
+            return ATTACK_LEFT_HAND;
+        case BODY_RIGHT_HAND:
+            return ATTACK_RIGHT_HAND;
+        case BODY_LEFT_ELBOW:
+            return ATTACK_LEFT_ELBOW;
+        case BODY_RIGHT_ELBOW:
+            return ATTACK_RIGHT_ELBOW;
+        case BODY_LEFT_FOOT:
+            return ATTACK_LEFT_FOOT;
+        case BODY_RIGHT_FOOT:
+            return ATTACK_RIGHT_FOOT;
+        case BODY_LEFT_KNEE:
+            return ATTACK_LEFT_KNEE;
+        case BODY_RIGHT_KNEE:
+            return ATTACK_RIGHT_KNEE;
+        default:
+            return ATTACK_NONE;
     }
 }
 
@@ -63,15 +73,15 @@ enum HitType : int {
 };
 
 enum JumpTypeEnum : int {
-    JUMP_UP = 2,     // an ordinary jump; its upward component is never negative
-    JUMP_DOWN = 3,   // a drop through the platform underfoot
+    JUMP_UP = 2,    // an ordinary jump; its upward component is never negative
+    JUMP_DOWN = 3,  // a drop through the platform underfoot
 };
 
 // The role of a fighter; enemies are 3 and 4.
 enum RagdollTypeEnum : int {
     RAGDOLL_NONE = 0,
     RAGDOLL_PLAYER = 1,
-    RAGDOLL_MASTER = 2,     // the protected master of the meteor mode
+    RAGDOLL_MASTER = 2,  // the protected master of the meteor mode
     RAGDOLL_BOT = 3,
     RAGDOLL_LEVEL_BOT = 4,
 };

@@ -11,8 +11,8 @@ class Ragdoll;
 class RDWorldDelegate {
 public:
     // Every hit on a fighter, before the world plugins hear of it; body and source may be null.
-    virtual void RagdollBeAttacked(Ragdoll* ragdoll, b2Body* body, float damage, const b2Vec2& direction,
-                                   HitType type, void* source) {}
+    virtual void RagdollBeAttacked(Ragdoll* ragdoll, b2Body* body, float damage, const b2Vec2& direction, HitType type,
+                                   void* source) {}
     // A dead fighter leaves the world, before the plugins, items and other fighters hear.
     virtual void GoodbyeRagdoll(Ragdoll* ragdoll) {}
 

@@ -20,8 +20,8 @@ public:
 
     virtual void SetDelegate(RDWPDelegate* d) { delegate = d; }  // once, when added
     // After the main screen has heard of the hit. Body and source may be null.
-    virtual void RagdollBeAttacked(Ragdoll* ragdoll, b2Body* body, float damage, const b2Vec2& direction,
-                                   HitType type, void* source) {}
+    virtual void RagdollBeAttacked(Ragdoll* ragdoll, b2Body* body, float damage, const b2Vec2& direction, HitType type,
+                                   void* source) {}
     virtual void HelloRagdoll(Ragdoll* ragdoll) {}    // a fighter added after the plugin
     virtual void GoodbyeRagdoll(Ragdoll* ragdoll) {}  // before the items and other fighters hear
     virtual void Update(GameContext* context) {}      // after all fighters

@@ -69,8 +69,10 @@ void Ragdoll::MovingControl(b2Vec2 point) {
         return;
     }
     if (point.y < y0 + H) {
-        if (point.y < y0 && hip.x - H < point.x && point.x < hip.x + H) JumpDown();
-        else Move(point.x - hip.x);
+        if (point.y < y0 && hip.x - H < point.x && point.x < hip.x + H)
+            JumpDown();
+        else
+            Move(point.x - hip.x);
         return;
     }
     Jump(JUMP_UP, 60 * d);
@@ -130,11 +132,13 @@ void Ragdoll::BeAttacked(b2Body* body, float damage, const b2Vec2& direction, Hi
         case HIT_ITEM: {
             RDItem* item = static_cast<RDItem*>(source);
             if (!item || !soundText) break;
-            if (item->IsStabItem()) soundText->AddSoundText(SOUND_TEXT_HITTED, WordPoint(nullptr));
+            if (item->IsStabItem())
+                soundText->AddSoundText(SOUND_TEXT_HITTED, WordPoint(nullptr));
             else if (item->type == RD_ITEM_LAZER || item->type == RD_ITEM_LIGHTSABER)
                 soundText->AddSoundText(SOUND_TEXT_LAZER_HIT, WordPoint(body));
             break;
         }
-        case HIT_PUSH: break;
+        case HIT_PUSH:
+            break;
     }
 }

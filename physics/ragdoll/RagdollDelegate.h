@@ -18,8 +18,8 @@ public:
     virtual RDItem* GetNearestItem(const b2Vec2& point) { return nullptr; }
     virtual void AddSummnonRagdoll(Ragdoll* master, Ragdoll* summoned) {}
     virtual void RemoveSummnonRagdoll(Ragdoll* master, Ragdoll* summoned) {}
-    virtual void RagdollBeAttacked(Ragdoll* ragdoll, b2Body* body, float damage, const b2Vec2& direction,
-                                   HitType type, void* source) {}
+    virtual void RagdollBeAttacked(Ragdoll* ragdoll, b2Body* body, float damage, const b2Vec2& direction, HitType type,
+                                   void* source) {}
     virtual RDItem* GetHittestItem(const b2Vec2& a, const b2Vec2& b) { return nullptr; }
     virtual std::vector<RDItem*> GetItemList() { return {}; }
     virtual std::vector<Ragdoll*> GetRagdollList() { return {}; }

@@ -26,7 +26,7 @@ enum SoundTextEnum : int {
 // world plugin that implements it belongs to the ragdoll world; holders never delete it.
 class SoundText {
 public:
-    virtual void AddSoundText(SoundTextEnum word, const b2Vec2& position) {}              // default size
+    virtual void AddSoundText(SoundTextEnum word, const b2Vec2& position) {}  // default size
     virtual void AddSoundText(SoundTextEnum word, const b2Vec2& position, float size) {}
     virtual ~SoundText() = default;
 };

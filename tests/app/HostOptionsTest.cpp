@@ -39,10 +39,18 @@ TEST(HostOptions, ParsesTheDesktopBridgeOptions) {
 }
 
 TEST(HostOptions, RefusesBadInput) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "nine"}, {"--frames", "0"}, {"--frames", "12x"}, {"--width", "10"},
-        {"--frames", "99999999999999999999"}, {"--seed", ""}, {"--colour"}, {"frames"},
-        {"--screenshot", "s.png"}, {"--frames", "3", "--screenshot"}, {"--frames", "3", "--screenshot", ""}};
+    const std::vector<std::vector<std::string>> bad = {{"--frames"},
+                                                       {"--frames", "nine"},
+                                                       {"--frames", "0"},
+                                                       {"--frames", "12x"},
+                                                       {"--width", "10"},
+                                                       {"--frames", "99999999999999999999"},
+                                                       {"--seed", ""},
+                                                       {"--colour"},
+                                                       {"frames"},
+                                                       {"--screenshot", "s.png"},
+                                                       {"--frames", "3", "--screenshot"},
+                                                       {"--frames", "3", "--screenshot", ""}};
     for (const auto& args : bad) {
         HostOptions o;
         std::string err;

@@ -49,7 +49,7 @@ TEST(Screenshot, AHeadlessRunWritesTheLoadingScreen) {
     ASSERT_EQ(shot.Width(), 640);
     ASSERT_EQ(shot.Height(), 360);
     auto px = [&](int x, int y) { return shot.Data() + (y * 640 + x) * shot.Channels(); };
-    EXPECT_NEAR(px(10, 10)[2], 160, 2);   // the door fills the screen
+    EXPECT_NEAR(px(10, 10)[2], 160, 2);  // the door fills the screen
     EXPECT_NEAR(px(630, 350)[1], 90, 2);
     EXPECT_NEAR(px(320, 180)[0], 240, 2);  // the logo: 30 of the screen's 113.8 units, centred
     EXPECT_NEAR(px(320 + 80, 180)[0], 240, 2);

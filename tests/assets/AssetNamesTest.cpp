@@ -18,8 +18,8 @@ const std::string kSource = TAMVIK_SOURCE_DIR;
 const std::string kData = std::string(TAMVIK_BINARY_DIR) + "/app/GameData";
 
 // Every folder whose code may name an asset.
-const std::vector<std::string> kCodeFolders = {"platform", "shell", "physics", "items", "scene",
-                                               "game", "character", "net", "app"};
+const std::vector<std::string> kCodeFolders = {"platform", "shell",     "physics", "items", "scene",
+                                               "game",     "character", "net",     "app"};
 
 bool ReadAll(const std::string& path, std::string& out) {
     std::ifstream f(path, std::ios::binary);
@@ -65,7 +65,7 @@ const std::vector<Pattern>& Patterns() {
             p.push_back({stem, kind, Numbered(stem, first, last)});
             p.push_back({stem + "%d", kind, Numbered(stem, first, last)});
         };
-        both("game_images/skin/stick/head/head", K::IMAGE, 0, 24);     // the 25 built-in faces
+        both("game_images/skin/stick/head/head", K::IMAGE, 0, 24);      // the 25 built-in faces
         both("game_images/skin/stick/helmet/helmet", K::IMAGE, 1, 11);  // levelled bots' helmets
         both("attack_impact", K::SOUND, 1, 5);                          // a body hit, one of five
         return p;
@@ -135,7 +135,8 @@ TEST(AssetNames, EveryNameTheCodeUsesIsBuilt) {
                     for (const std::string& n : p.names) {
                         ++checked;
                         std::string why = Problem(lists, p.kind, n);
-                        if (!why.empty()) missing.push_back(rel + ":" + std::to_string(l.line) + ": \"" + n + "\": " + why);
+                        if (!why.empty())
+                            missing.push_back(rel + ":" + std::to_string(l.line) + ": \"" + n + "\": " + why);
                     }
     }
     std::string report;
@@ -163,12 +164,17 @@ TEST(AssetNames, ScannerFindsEveryKindOfUse) {
     )src";
     std::vector<std::string> got;
     const char* kinds[] = {"image", "sound", "music", "font", "packaged"};
-    for (const auto& u : assetscan::Scan(code, "t.cpp")) got.push_back(std::string(kinds[u.kind]) + " " + u.name + " " + u.where);
+    for (const auto& u : assetscan::Scan(code, "t.cpp"))
+        got.push_back(std::string(kinds[u.kind]) + " " + u.name + " " + u.where);
     std::vector<std::string> want = {
-        "image game_images/menu/btn_play t.cpp:4", "image game_images/col_palette t.cpp:5",
-        "sound button t.cpp:6",                    "sound begin t.cpp:6",
-        "music background t.cpp:6",                "font Chalkduster.ttf t.cpp:8",
-        "packaged GameData/Shaders/scene_filter.fsh t.cpp:8", "image framework_images/blank t.cpp:10",
+        "image game_images/menu/btn_play t.cpp:4",
+        "image game_images/col_palette t.cpp:5",
+        "sound button t.cpp:6",
+        "sound begin t.cpp:6",
+        "music background t.cpp:6",
+        "font Chalkduster.ttf t.cpp:8",
+        "packaged GameData/Shaders/scene_filter.fsh t.cpp:8",
+        "image framework_images/blank t.cpp:10",
     };
     EXPECT_EQ(got, want);
 }
@@ -195,7 +201,8 @@ std::vector<ManifestImage> Manifest() {
 
 bool PngSize(const std::string& path, int& w, int& h) {
     std::string d;
-    if (!ReadAll(path, d) || d.size() < 24 || d.compare(1, 3, "PNG") != 0 || d.compare(12, 4, "IHDR") != 0) return false;
+    if (!ReadAll(path, d) || d.size() < 24 || d.compare(1, 3, "PNG") != 0 || d.compare(12, 4, "IHDR") != 0)
+        return false;
     auto be = [&d](int at) {
         return static_cast<int>((static_cast<uint8_t>(d[at]) << 24) | (static_cast<uint8_t>(d[at + 1]) << 16) |
                                 (static_cast<uint8_t>(d[at + 2]) << 8) | static_cast<uint8_t>(d[at + 3]));
@@ -237,8 +244,8 @@ TEST(GameDataTree, SourcesHaveTheShapeOfTheirImages) {
         EXPECT_EQ(svg.find("<text"), std::string::npos) << m.svg << " has a text element";
         double vw = std::stod(v[3]), vh = std::stod(v[4]);
         double heightForWidth = m.width * vh / vw;
-        EXPECT_NEAR(heightForWidth, m.height, 1.0) << m.name << ": a " << vw << " x " << vh << " picture at "
-                                                   << m.width << " x " << m.height;
+        EXPECT_NEAR(heightForWidth, m.height, 1.0)
+            << m.name << ": a " << vw << " x " << vh << " picture at " << m.width << " x " << m.height;
     }
 }
 
@@ -249,7 +256,8 @@ struct Wav {
 
 bool ReadWav(const std::string& path, Wav& w) {
     std::string d;
-    if (!ReadAll(path, d) || d.size() < 44 || d.compare(0, 4, "RIFF") != 0 || d.compare(8, 4, "WAVE") != 0) return false;
+    if (!ReadAll(path, d) || d.size() < 44 || d.compare(0, 4, "RIFF") != 0 || d.compare(8, 4, "WAVE") != 0)
+        return false;
     auto le = [&d](std::size_t at, int bytes) {
         uint32_t v = 0;
         for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(d[at + i]);

@@ -10,7 +10,7 @@ namespace assetscan {
 
 struct Use {
     enum Kind { IMAGE, SOUND, MUSIC, FONT, PACKAGED } kind;
-    std::string name;  // as written (an image name without ".png")
+    std::string name;   // as written (an image name without ".png")
     std::string where;  // file:line
 };
 

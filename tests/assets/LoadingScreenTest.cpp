@@ -43,9 +43,9 @@ TEST(LoadingScreenPictures, ShowTheDoorAndTheLogoFromTheBuiltTree) {
     std::string dir = FreshTestDir("loading-shot");
     std::string shot = dir + "/shot.png";
     int status = 0;
-    std::string out = RunCommand(kGame + " --headless --unpaced --frames 30 --width 1280 --height 720 --screenshot " + shot +
-                              " --home " + dir + "/home",
-                          status);
+    std::string out = RunCommand(kGame + " --headless --unpaced --frames 30 --width 1280 --height 720 --screenshot " +
+                                     shot + " --home " + dir + "/home",
+                                 status);
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find("frames=30 screen=0"), std::string::npos) << out;
     EXPECT_NE(out.find("imageFallbacks=0"), std::string::npos) << out;

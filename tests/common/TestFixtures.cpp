@@ -1,11 +1,11 @@
 #include "tests/common/TestFixtures.h"
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <vector>
-#include <unistd.h>
 
 #include <SDL.h>
 

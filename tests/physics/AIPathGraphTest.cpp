@@ -57,9 +57,7 @@ TEST(AIPath, CheckPointLooksStraightDownToTheDepth) {
         {{10, 3}, 9.72f, true},   // right above the inner vertex
         {{0, 3}, 9.72f, true},    // above the first vertex
         {{15, 3}, 1.0f, true},    // the slope is at 2.5 there
-        {{15, 1}, 5.0f, false},
-        {{-0.5f, 3}, 9.72f, false},
-        {{NAN, 3}, 9.72f, false},
+        {{15, 1}, 5.0f, false},  {{-0.5f, 3}, 9.72f, false}, {{NAN, 3}, 9.72f, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(p.CheckPoint(c.point, c.depth), c.on) << c.point.x << "," << c.point.y << " depth " << c.depth;

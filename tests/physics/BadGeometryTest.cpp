@@ -159,9 +159,8 @@ TEST(BadGeometry, EdgeChainsSkipDegenerateEdges) {
 TEST(BadGeometry, SmallShapeFarFromItsOriginGetsFixedRotation) {
     // Box2D's inertia about the centre cancels to zero or less here and it would abort.
     PhysicWorld world;
-    b2Body* shard =
-        U::CreatePolygonBody(world.world, {b2Vec2(1000, 1000), b2Vec2(1000.1f, 1000), b2Vec2(1000, 1000.1f)},
-                             b2Vec2(0, 0), 0, 0);
+    b2Body* shard = U::CreatePolygonBody(
+        world.world, {b2Vec2(1000, 1000), b2Vec2(1000.1f, 1000), b2Vec2(1000, 1000.1f)}, b2Vec2(0, 0), 0, 0);
     ASSERT_NE(shard, nullptr);
     EXPECT_TRUE(shard->IsFixedRotation());
     EXPECT_GT(shard->GetMass(), 0);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "physics/control/AIPath.h"
-#include "physics/ragdoll/RDControl.h"
 #include "physics/control/RDControlAI.h"
+#include "physics/ragdoll/RDControl.h"
 #include "tests/physics/FighterDoubles.h"
 #include "tests/physics/FighterTestUtil.h"
 

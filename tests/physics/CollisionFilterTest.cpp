@@ -67,21 +67,20 @@ TEST_P(CollisionFilter, OverlappingPartsTouchOrNot) {
     EXPECT_EQ(Touching(a, b), c.touch);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CollisionFilter,
-    ::testing::Values(FilterCase{"two_bodies_of_one_fighter", CIRCLE_OF_2, CIRCLE_OF_2, false},
-                      FilterCase{"circles_of_two_fighters", CIRCLE_OF_2, CIRCLE_OF_3, false},
-                      FilterCase{"shoe_and_held_item", SHOE_OF_2, ITEM_HELD_BY_3, false},
-                      FilterCase{"own_sword_and_owner", CIRCLE_OF_2, ITEM_HELD_BY_2, false},
-                      FilterCase{"circle_and_map_ground", CIRCLE_OF_2, MAP_GROUND, true},
-                      FilterCase{"shoe_and_map_ground", SHOE_OF_2, MAP_GROUND, true},
-                      FilterCase{"hand_box_and_map_ground", HAND_BOX_OF_2, MAP_GROUND, false},
-                      FilterCase{"held_item_and_other_fighter", ITEM_HELD_BY_3, CIRCLE_OF_2, true},
-                      FilterCase{"sensor_and_other_fighter", SENSOR_OF_3, CIRCLE_OF_2, true},
-                      FilterCase{"two_held_items", ITEM_HELD_BY_2, ITEM_HELD_BY_3, false},
-                      FilterCase{"loose_item_and_map_ground", LOOSE_ITEM, MAP_GROUND, true},
-                      FilterCase{"loose_item_and_fighter", LOOSE_ITEM, CIRCLE_OF_2, false},
-                      FilterCase{"anchor_and_map_ground", ANCHOR, MAP_GROUND, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, CollisionFilter,
+                         ::testing::Values(FilterCase{"two_bodies_of_one_fighter", CIRCLE_OF_2, CIRCLE_OF_2, false},
+                                           FilterCase{"circles_of_two_fighters", CIRCLE_OF_2, CIRCLE_OF_3, false},
+                                           FilterCase{"shoe_and_held_item", SHOE_OF_2, ITEM_HELD_BY_3, false},
+                                           FilterCase{"own_sword_and_owner", CIRCLE_OF_2, ITEM_HELD_BY_2, false},
+                                           FilterCase{"circle_and_map_ground", CIRCLE_OF_2, MAP_GROUND, true},
+                                           FilterCase{"shoe_and_map_ground", SHOE_OF_2, MAP_GROUND, true},
+                                           FilterCase{"hand_box_and_map_ground", HAND_BOX_OF_2, MAP_GROUND, false},
+                                           FilterCase{"held_item_and_other_fighter", ITEM_HELD_BY_3, CIRCLE_OF_2, true},
+                                           FilterCase{"sensor_and_other_fighter", SENSOR_OF_3, CIRCLE_OF_2, true},
+                                           FilterCase{"two_held_items", ITEM_HELD_BY_2, ITEM_HELD_BY_3, false},
+                                           FilterCase{"loose_item_and_map_ground", LOOSE_ITEM, MAP_GROUND, true},
+                                           FilterCase{"loose_item_and_fighter", LOOSE_ITEM, CIRCLE_OF_2, false},
+                                           FilterCase{"anchor_and_map_ground", ANCHOR, MAP_GROUND, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -66,7 +66,8 @@ TEST(CorePhysicUtility, CustomBodyScalesRecordsAroundTheOrigin) {
     polygon.vertices = {b2Vec2(1, 1), b2Vec2(3, 1), b2Vec2(1, 3)};
     edges.type = GEOMETRY_SOLID_EDGES;  // not a body shape: skipped
     edges.vertices = {b2Vec2(0, 0), b2Vec2(1, 0)};
-    b2Body* custom = U::CreateCustomBody(world.world, b2Vec2(0, 0), 0, 0.5f, {circle, polygon, edges}, b2Vec2(1, 1), -4);
+    b2Body* custom =
+        U::CreateCustomBody(world.world, b2Vec2(0, 0), 0, 0.5f, {circle, polygon, edges}, b2Vec2(1, 1), -4);
     ASSERT_EQ(FixtureCount(custom), 2);
     auto* c = static_cast<b2CircleShape*>(custom->GetFixtureList()->GetNext()->GetShape());  // newest first
     EXPECT_FLOAT_EQ(c->m_radius, 0.5f);
@@ -114,16 +115,15 @@ TEST_P(LayerBone, BuildsStaticFixturesOfTheRightCategory) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, LayerBone,
-    ::testing::Values(LayerCase{"box", GEOMETRY_BOX, 1, b2Shape::e_polygon, 0x0012},
-                      LayerCase{"circle", GEOMETRY_CIRCLE, 1, b2Shape::e_circle, 0x0012},
-                      LayerCase{"polygon", GEOMETRY_POLYGON, 1, b2Shape::e_polygon, 0x0012},
-                      LayerCase{"one_way", GEOMETRY_ONE_WAY_EDGES, 3, b2Shape::e_edge, 0x0016},
-                      LayerCase{"drop_through", GEOMETRY_DROP_EDGES, 3, b2Shape::e_edge, 0x0036},
-                      LayerCase{"solid", GEOMETRY_SOLID_EDGES, 3, b2Shape::e_edge, 0x0012},
-                      LayerCase{"unknown", 9, 0, b2Shape::e_edge, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, LayerBone,
+                         ::testing::Values(LayerCase{"box", GEOMETRY_BOX, 1, b2Shape::e_polygon, 0x0012},
+                                           LayerCase{"circle", GEOMETRY_CIRCLE, 1, b2Shape::e_circle, 0x0012},
+                                           LayerCase{"polygon", GEOMETRY_POLYGON, 1, b2Shape::e_polygon, 0x0012},
+                                           LayerCase{"one_way", GEOMETRY_ONE_WAY_EDGES, 3, b2Shape::e_edge, 0x0016},
+                                           LayerCase{"drop_through", GEOMETRY_DROP_EDGES, 3, b2Shape::e_edge, 0x0036},
+                                           LayerCase{"solid", GEOMETRY_SOLID_EDGES, 3, b2Shape::e_edge, 0x0012},
+                                           LayerCase{"unknown", 9, 0, b2Shape::e_edge, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CorePhysicUtility, PolygonInAnyOrderBuildsTheSameFixture) {
     PhysicWorld world;
@@ -176,18 +176,18 @@ TEST_P(ChainResampling, GivesLinksAndJoints) {
     EXPECT_EQ(joints.size(), links > 0 ? links - 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ChainResampling,
-    ::testing::Values(ChainCase{"ten_units", {b2Vec2(0, 0), b2Vec2(10, 0)}, 1, 11},
-                      ChainCase{"ten_point_four", {b2Vec2(0, 0), b2Vec2(10.4f, 0)}, 1, 11},
-                      ChainCase{"ten_point_six", {b2Vec2(0, 0), b2Vec2(10.6f, 0)}, 1, 12},
-                      ChainCase{"two_segments", {b2Vec2(0, 0), b2Vec2(2.6f, 0), b2Vec2(2.6f, 2)}, 1, 6},
-                      ChainCase{"single_point", {b2Vec2(1, 1)}, 1, 1},
-                      ChainCase{"zero_link", {b2Vec2(0, 0), b2Vec2(10, 0)}, 0, 0},
-                      ChainCase{"negative_link", {b2Vec2(0, 0), b2Vec2(10, 0)}, -1, 0},
-                      ChainCase{"nan_link", {b2Vec2(0, 0), b2Vec2(10, 0)}, std::nanf(""), 0},
-                      ChainCase{"too_many_links", {b2Vec2(0, 0), b2Vec2(1000, 0)}, 0.001f, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, ChainResampling,
+                         ::testing::Values(ChainCase{"ten_units", {b2Vec2(0, 0), b2Vec2(10, 0)}, 1, 11},
+                                           ChainCase{"ten_point_four", {b2Vec2(0, 0), b2Vec2(10.4f, 0)}, 1, 11},
+                                           ChainCase{"ten_point_six", {b2Vec2(0, 0), b2Vec2(10.6f, 0)}, 1, 12},
+                                           ChainCase{
+                                               "two_segments", {b2Vec2(0, 0), b2Vec2(2.6f, 0), b2Vec2(2.6f, 2)}, 1, 6},
+                                           ChainCase{"single_point", {b2Vec2(1, 1)}, 1, 1},
+                                           ChainCase{"zero_link", {b2Vec2(0, 0), b2Vec2(10, 0)}, 0, 0},
+                                           ChainCase{"negative_link", {b2Vec2(0, 0), b2Vec2(10, 0)}, -1, 0},
+                                           ChainCase{"nan_link", {b2Vec2(0, 0), b2Vec2(10, 0)}, std::nanf(""), 0},
+                                           ChainCase{"too_many_links", {b2Vec2(0, 0), b2Vec2(1000, 0)}, 0.001f, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CorePhysicUtility, ChainLinksSitBetweenTheirPoints) {
     PhysicWorld world;
@@ -248,8 +248,8 @@ TEST(CorePhysicUtility, ArrangeCounterClockwiseGivesOneOrderForEveryPermutation)
 }
 
 TEST(CorePhysicUtility, ArrangeCounterClockwiseLeavesShortListsAlone) {
-    for (std::vector<b2Vec2> v : {std::vector<b2Vec2>{}, std::vector<b2Vec2>{b2Vec2(5, 5)},
-                                  std::vector<b2Vec2>{b2Vec2(5, 5), b2Vec2(1, 1)}}) {
+    for (std::vector<b2Vec2> v :
+         {std::vector<b2Vec2>{}, std::vector<b2Vec2>{b2Vec2(5, 5)}, std::vector<b2Vec2>{b2Vec2(5, 5), b2Vec2(1, 1)}}) {
         std::vector<b2Vec2> copy = v;
         U::ArrangeCouterClockwise(v);
         EXPECT_EQ(v, copy);

@@ -71,9 +71,9 @@ TEST(FighterFrames, StandingWalkingStrikingFalling) {
         AttackTypeEnum type;
         BodyTypeEnum aim;
     };
-    for (Strike s : {Strike{"fighter_punch", ATTACK_RIGHT_HAND, BODY_CHEST},
-                     Strike{"fighter_kick", ATTACK_RIGHT_FOOT, BODY_CHEST},
-                     Strike{"fighter_head_butt", ATTACK_HEAD, BODY_HEAD}}) {
+    for (Strike s :
+         {Strike{"fighter_punch", ATTACK_RIGHT_HAND, BODY_CHEST}, Strike{"fighter_kick", ATTACK_RIGHT_FOOT, BODY_CHEST},
+          Strike{"fighter_head_butt", ATTACK_HEAD, BODY_HEAD}}) {
         srand48(3);
         Arena arena;
         arena.Floor();

@@ -1,6 +1,6 @@
 #pragma once
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,7 +60,8 @@ public:
         if (!bone->CreateRagdollBone(&world, b2Vec2(x, groundY + 10), SCALE, world.GetNextGroupFilter()))
             return nullptr;
         // Lowered until the feet rest just above the ground.
-        float feet = std::fmin(bone->GetBodyPartPosition(BODY_LEFT_FOOT).y, bone->GetBodyPartPosition(BODY_RIGHT_FOOT).y);
+        float feet =
+            std::fmin(bone->GetBodyPartPosition(BODY_LEFT_FOOT).y, bone->GetBodyPartPosition(BODY_RIGHT_FOOT).y);
         float drop = feet - bone->GetFixPointHalfSize() - (groundY + 0.02f);
         bone->Teleport(bone->GetPosition() - b2Vec2(0, drop));
         bone->SetHealthMax(health);
@@ -133,8 +134,7 @@ public:
                 if (f->GetType() == b2Shape::e_edge) {
                     auto* e = static_cast<b2EdgeShape*>(f->GetShape());
                     bool oneWay = f->GetFilterData().categoryBits & COLLIDE_ONE_WAY;
-                    Line(b->GetWorldPoint(e->m_vertex1), b->GetWorldPoint(e->m_vertex2),
-                         oneWay ? 0x2060c0 : colour, 3);
+                    Line(b->GetWorldPoint(e->m_vertex1), b->GetWorldPoint(e->m_vertex2), oneWay ? 0x2060c0 : colour, 3);
                 } else if (f->GetType() == b2Shape::e_polygon) {
                     Polygon(b, static_cast<b2PolygonShape*>(f->GetShape()), colour);
                 }
@@ -166,8 +166,7 @@ public:
     }
     void Polygon(b2Body* b, b2PolygonShape* s, uint32_t colour) {
         for (int i = 0; i < s->m_count; ++i)
-            Line(b->GetWorldPoint(s->m_vertices[i]), b->GetWorldPoint(s->m_vertices[(i + 1) % s->m_count]), colour,
-                 1);
+            Line(b->GetWorldPoint(s->m_vertices[i]), b->GetWorldPoint(s->m_vertices[(i + 1) % s->m_count]), colour, 1);
     }
 
     int Width() const { return w_; }

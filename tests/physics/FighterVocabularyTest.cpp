@@ -3,20 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "physics/core/Geometry.h"
-#include "physics/ragdoll/HittedInfo.h"
 #include "physics/core/PhysicConstants.h"
-#include "physics/ragdoll/RDBoneDef.h"
-#include "physics/ragdoll/RDTypes.h"
 #include "physics/core/StructContactData.h"
 #include "physics/core/StructUserData.h"
+#include "physics/ragdoll/HittedInfo.h"
+#include "physics/ragdoll/RDBoneDef.h"
+#include "physics/ragdoll/RDTypes.h"
 
 namespace {
 
 TEST(FighterVocabulary, DefaultPoseHoldsTheEighteenValuesInOrder) {
     static_assert(sizeof(RDBoneDef) == 18 * sizeof(float), "eighteen floats");
-    const float expected[18] = {0.65f,   1.1f,    0.86f,   0.76f,    1.2f,     1.1f,          0.4f,    0.3f,
-                                1.5708f, 1.5708f, 3.3416f, -2.0708f, -0.2f,    -1.0708f,      -2.5708f, -1.5708f,
-                                -0.5708f, -1.5708f};
+    const float expected[18] = {0.65f,   1.1f,    0.86f,    0.76f, 1.2f,     1.1f,     0.4f,     0.3f,     1.5708f,
+                                1.5708f, 3.3416f, -2.0708f, -0.2f, -1.0708f, -2.5708f, -1.5708f, -0.5708f, -1.5708f};
     RDBoneDef def;
     float actual[18];
     std::memcpy(actual, &def, sizeof actual);
@@ -44,10 +43,10 @@ TEST(FighterVocabulary, EnumerationValues) {
 }
 
 TEST(FighterVocabulary, EveryStrikingPartHasItsAttackAndTheOthersNone) {
-    const AttackTypeEnum expected[16] = {ATTACK_NONE,        ATTACK_HEAD,        ATTACK_NONE,       ATTACK_NONE,
-                                         ATTACK_LEFT_HAND,   ATTACK_RIGHT_HAND,  ATTACK_LEFT_ELBOW, ATTACK_RIGHT_ELBOW,
-                                         ATTACK_LEFT_FOOT,   ATTACK_RIGHT_FOOT,  ATTACK_LEFT_KNEE,  ATTACK_RIGHT_KNEE,
-                                         ATTACK_NONE,        ATTACK_NONE,        ATTACK_NONE,       ATTACK_NONE};
+    const AttackTypeEnum expected[16] = {ATTACK_NONE,      ATTACK_HEAD,       ATTACK_NONE,       ATTACK_NONE,
+                                         ATTACK_LEFT_HAND, ATTACK_RIGHT_HAND, ATTACK_LEFT_ELBOW, ATTACK_RIGHT_ELBOW,
+                                         ATTACK_LEFT_FOOT, ATTACK_RIGHT_FOOT, ATTACK_LEFT_KNEE,  ATTACK_RIGHT_KNEE,
+                                         ATTACK_NONE,      ATTACK_NONE,       ATTACK_NONE,       ATTACK_NONE};
     for (int part = 0; part < 16; ++part)
         EXPECT_EQ(AttackTypeOfPart(static_cast<BodyTypeEnum>(part)), expected[part]) << part;
 }

@@ -92,9 +92,11 @@ TEST(RDItemBase, SubclassesOverrideAndAreDeletedWhole) {
 }
 
 TEST(Interfaces, DefaultsAnswerNothing) {
-    struct Creator final : RDItemCreator {} creator;
+    struct Creator final : RDItemCreator {
+    } creator;
     EXPECT_EQ(creator.CreateRDItem(RD_ITEM_SWORD, b2Vec2(0, 0)), nullptr);
-    struct Fighters final : RagdollDelegate {} world;
+    struct Fighters final : RagdollDelegate {
+    } world;
     EXPECT_EQ(world.GetTargetRagdoll(fighterA), nullptr);
     EXPECT_TRUE(world.GetTargetRagdolls(fighterA).empty());
     EXPECT_EQ(world.GetNearestItem(b2Vec2(0, 0)), nullptr);
@@ -108,12 +110,15 @@ TEST(Interfaces, DefaultsAnswerNothing) {
     EXPECT_FALSE(world.CanTakeItem(nullptr, b2Vec2(0, 0), b2Vec2(1, 1)));
     world.TakeItemOutWorld(nullptr);
     world.ReturnItemToWorld(nullptr);
-    struct PluginsView final : RDWPDelegate {} wp;
+    struct PluginsView final : RDWPDelegate {
+    } wp;
     EXPECT_TRUE(wp.GetRagdollList().empty());
-    struct SkillView final : RDSkillDelegate {} skillView;
+    struct SkillView final : RDSkillDelegate {
+    } skillView;
     EXPECT_EQ(skillView.GetBone(), nullptr);
     skillView.TakeItem(nullptr, BODY_RIGHT_HAND_BOX);
-    struct PluginView final : RDPluginDelegate {} pluginView;
+    struct PluginView final : RDPluginDelegate {
+    } pluginView;
     EXPECT_EQ(pluginView.GetBone(), nullptr);
     EXPECT_EQ(pluginView.GetUsingItem(BODY_LEFT_HAND_BOX), nullptr);
     EXPECT_EQ(pluginView.GetControl(), nullptr);
@@ -125,7 +130,8 @@ TEST(Interfaces, DefaultsAnswerNothing) {
 }
 
 TEST(Interfaces, PluginThatOverridesNothingTakesEveryEvent) {
-    struct Plugins final : RDWPDelegate {} world;
+    struct Plugins final : RDWPDelegate {
+    } world;
     RDWorldPlugin* plugin = new RDWorldPlugin();
     EXPECT_EQ(plugin->delegate, nullptr);
     plugin->SetDelegate(&world);
@@ -139,7 +145,8 @@ TEST(Interfaces, PluginThatOverridesNothingTakesEveryEvent) {
 }
 
 TEST(Interfaces, SkillAndFighterPluginDefaults) {
-    struct Fighter final : RDSkillDelegate, RDPluginDelegate {} fighter;
+    struct Fighter final : RDSkillDelegate, RDPluginDelegate {
+    } fighter;
     RDSkill skill;
     EXPECT_EQ(skill.type, SKILL_NONE);  // a fighter without a skill answers 0
     EXPECT_EQ(skill.power, 0);

@@ -128,8 +128,8 @@ TEST_F(OneWay, BallThrownUpPassesAndLands) {
         world.Update();
         highest = std::max(highest, ball->GetPosition().y);
     }
-    EXPECT_GT(highest, 5);                              // rose through the platform
-    EXPECT_NEAR(ball->GetPosition().y, 0.5f, 0.05f);    // and came to rest on it
+    EXPECT_GT(highest, 5);                            // rose through the platform
+    EXPECT_NEAR(ball->GetPosition().y, 0.5f, 0.05f);  // and came to rest on it
 }
 
 TEST_F(OneWay, SolidEdgeStopsTheSameBall) {
@@ -178,7 +178,7 @@ TEST_F(OneWay, ObserverAnsweringFalseSkipsTheRuleEvenIfAnotherSaysTrue) {
 
     world.UnregisterContactListener(box, &handled);
     world.UnregisterContactListener(box, &handled);  // not registered any more: nothing
-    box->SetAwake(true);                              // it had gone to sleep on the edge
+    box->SetAwake(true);                             // it had gone to sleep on the edge
     StepFrames(world, 60);
     EXPECT_LT(box->GetPosition().y, -2);  // the rule is back
 }

@@ -88,10 +88,14 @@ TEST_F(BuiltFighter, FiltersKeepFightersApartAndOnTheGround) {
         BodyTypeEnum part;
         uint16_t mask;
     };
-    const Case cases[] = {{BODY_HEAD, COLLIDE_BODY},         {BODY_CHEST, COLLIDE_BODY},
-                          {BODY_LEFT_FOOT, COLLIDE_BODY},    {BODY_RIGHT_KNEE, COLLIDE_BODY},
-                          {BODY_LEFT_HAND_BOX, COLLIDE_NOTHING}, {BODY_RIGHT_HAND_BOX, COLLIDE_NOTHING},
-                          {BODY_LEFT_SHOE, COLLIDE_GROUND},  {BODY_RIGHT_SHOE, COLLIDE_GROUND}};
+    const Case cases[] = {{BODY_HEAD, COLLIDE_BODY},
+                          {BODY_CHEST, COLLIDE_BODY},
+                          {BODY_LEFT_FOOT, COLLIDE_BODY},
+                          {BODY_RIGHT_KNEE, COLLIDE_BODY},
+                          {BODY_LEFT_HAND_BOX, COLLIDE_NOTHING},
+                          {BODY_RIGHT_HAND_BOX, COLLIDE_NOTHING},
+                          {BODY_LEFT_SHOE, COLLIDE_GROUND},
+                          {BODY_RIGHT_SHOE, COLLIDE_GROUND}};
     for (const Case& c : cases) {
         b2Filter f = bone.GetBody(c.part)->GetFixtureList()->GetFilterData();
         EXPECT_EQ(f.categoryBits, 0x0001) << c.part;
@@ -181,8 +185,7 @@ TEST_F(BuiltFighter, StatSetters) {
 }
 
 TEST_F(BuiltFighter, PartsByTypeAndBack) {
-    for (int t = BODY_HEAD; t <= BODY_RIGHT_SHOE; ++t)
-        EXPECT_EQ(bone.GetTypeOfBody(bone.GetBody(BodyTypeEnum(t))), t);
+    for (int t = BODY_HEAD; t <= BODY_RIGHT_SHOE; ++t) EXPECT_EQ(bone.GetTypeOfBody(bone.GetBody(BodyTypeEnum(t))), t);
     EXPECT_EQ(bone.GetBody(BODY_NONE), nullptr);
     EXPECT_EQ(bone.GetBody(BodyTypeEnum(16)), nullptr);
     EXPECT_EQ(bone.GetBodyPartPosition(BODY_NONE), b2Vec2(0, 0));
@@ -194,10 +197,10 @@ TEST_F(BuiltFighter, PartsByTypeAndBack) {
         int type;
         BodyTypeEnum part;
     };
-    for (Case c : {Case{0, BODY_NONE}, Case{1, BODY_HEAD}, Case{2, BODY_LEFT_HAND}, Case{3, BODY_RIGHT_HAND},
-                   Case{4, BODY_LEFT_ELBOW}, Case{5, BODY_RIGHT_ELBOW}, Case{6, BODY_LEFT_FOOT},
-                   Case{7, BODY_RIGHT_FOOT}, Case{8, BODY_LEFT_KNEE}, Case{9, BODY_RIGHT_KNEE}, Case{10, BODY_NONE},
-                   Case{-1, BODY_NONE}})
+    for (Case c :
+         {Case{0, BODY_NONE}, Case{1, BODY_HEAD}, Case{2, BODY_LEFT_HAND}, Case{3, BODY_RIGHT_HAND},
+          Case{4, BODY_LEFT_ELBOW}, Case{5, BODY_RIGHT_ELBOW}, Case{6, BODY_LEFT_FOOT}, Case{7, BODY_RIGHT_FOOT},
+          Case{8, BODY_LEFT_KNEE}, Case{9, BODY_RIGHT_KNEE}, Case{10, BODY_NONE}, Case{-1, BODY_NONE}})
         EXPECT_EQ(bone.GetAttackBody(AttackTypeEnum(c.type)), bone.GetBody(c.part)) << c.type;
 }
 
@@ -295,8 +298,8 @@ TEST(RDBoneBuild, DegenerateScalesAndPosesStayFinite) {
         float scale;
         RDBoneDef pose;
     };
-    const Case cases[] = {{0, RDBoneDef()}, {-3, RDBoneDef()}, {kNaN, RDBoneDef()}, {1e9f, RDBoneDef()},
-                          {2, broken},      {0, broken}};
+    const Case cases[] = {{0, RDBoneDef()},    {-3, RDBoneDef()}, {kNaN, RDBoneDef()},
+                          {1e9f, RDBoneDef()}, {2, broken},       {0, broken}};
     for (const Case& c : cases) {
         PhysicWorld world;
         EdgeLayer(world, GEOMETRY_SOLID_EDGES, {b2Vec2(-2000, -5), b2Vec2(2000, -5)});

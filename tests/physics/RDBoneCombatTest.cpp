@@ -86,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Limbs, Strikes,
                          ::testing::Values(StrikeCase{ATTACK_RIGHT_HAND, BODY_CHEST},
                                            StrikeCase{ATTACK_LEFT_HAND, BODY_HEAD},
                                            StrikeCase{ATTACK_RIGHT_FOOT, BODY_HIP},
-                                           StrikeCase{ATTACK_LEFT_FOOT, BODY_CHEST},
-                                           StrikeCase{ATTACK_HEAD, BODY_HEAD},
+                                           StrikeCase{ATTACK_LEFT_FOOT, BODY_CHEST}, StrikeCase{ATTACK_HEAD, BODY_HEAD},
                                            StrikeCase{ATTACK_RIGHT_KNEE, BODY_HIP},
                                            StrikeCase{ATTACK_RIGHT_ELBOW, BODY_CHEST}));
 
@@ -180,8 +179,13 @@ TEST(RDBoneCombat, TakeDamageRoundsAndCaps) {
     struct Case {
         float health, damage, taken, left;
     };
-    const Case cases[] = {{100, 49.5f, 50, 50}, {100, 50.4f, 50, 50}, {30, 80, 30, 0},   {100, -5, 0, 100},
-                          {100, kNaN, 0, 100},  {100, 0.49f, 0, 100}, {100, std::numeric_limits<float>::infinity(), 100, 0}};
+    const Case cases[] = {{100, 49.5f, 50, 50},
+                          {100, 50.4f, 50, 50},
+                          {30, 80, 30, 0},
+                          {100, -5, 0, 100},
+                          {100, kNaN, 0, 100},
+                          {100, 0.49f, 0, 100},
+                          {100, std::numeric_limits<float>::infinity(), 100, 0}};
     for (const Case& c : cases) {
         PhysicWorld world;
         RDBone bone;
@@ -214,9 +218,14 @@ TEST_F(Duel, AttacksAreRefusedWithoutCostingAnything) {
         float power;
     };
     const b2Vec2 aim(8, 6);
-    const Case refused[] = {{0, 30, 0, aim, 1},  {10, 30, 0, aim, 1},       {-1, 30, 0, aim, 1},
-                            {100, 30, 0, aim, 1}, {3, 9.9f, 0, aim, 1},     {3, 30, 5, aim, 1},
-                            {3, 30, 0, b2Vec2(kNaN, 1), 1},                 {3, 30, 0, aim, kNaN}};
+    const Case refused[] = {{0, 30, 0, aim, 1},
+                            {10, 30, 0, aim, 1},
+                            {-1, 30, 0, aim, 1},
+                            {100, 30, 0, aim, 1},
+                            {3, 9.9f, 0, aim, 1},
+                            {3, 30, 5, aim, 1},
+                            {3, 30, 0, b2Vec2(kNaN, 1), 1},
+                            {3, 30, 0, aim, kNaN}};
     for (const Case& c : refused) {
         striker->SetEnergy(c.energy);
         striker->hurtingTime = c.hurting;
@@ -230,7 +239,7 @@ TEST_F(Duel, AttacksAreRefusedWithoutCostingAnything) {
     ASSERT_TRUE(striker->Attack(ATTACK_RIGHT_HAND, aim, 1, true));
     EXPECT_EQ(striker->GetEnergy(), 0);
     EXPECT_FALSE(striker->Attack(ATTACK_LEFT_HAND, aim, 1, true));  // not while attacking
-    EXPECT_TRUE(striker->DisableAttackDamage());  // for the rest of this attack
+    EXPECT_TRUE(striker->DisableAttackDamage());                    // for the rest of this attack
     EXPECT_TRUE(striker->damageDisabled);
     striker->ForceStopAttack();
     EXPECT_FALSE(striker->damageDisabled);

@@ -95,7 +95,7 @@ TEST_P(Walking, StepsAtASteadyPaceAndStopsOnArrival) {
         stepping = bone->stepJoint != nullptr;
         if (ticks % 30 == 0) {
             const float advance = dir * (bone->GetPosition().x - last);
-            EXPECT_GT(advance, 6.0f) << ticks;   // a steady pace, about half a unit a tick
+            EXPECT_GT(advance, 6.0f) << ticks;  // a steady pace, about half a unit a tick
             EXPECT_LT(advance, 30.0f) << ticks;
             last = bone->GetPosition().x;
         }
@@ -164,8 +164,10 @@ TEST(RDBoneMotion, JumpsDownThroughADropPlatformOnly) {
         srand48(3);
         Arena arena;
         b2Body* floor = arena.Floor(0);
-        if (c.oneWay) arena.Platform(12, -20, 20, c.dropThrough);
-        else arena.Floor(12, -20, 20);
+        if (c.oneWay)
+            arena.Platform(12, -20, 20, c.dropThrough);
+        else
+            arena.Floor(12, -20, 20);
         RDBone* bone = arena.AddFighter(0, 12);
         arena.Tick(60);
         ASSERT_GT(bone->GetPosition().y, 14) << c.dropThrough;
@@ -282,8 +284,11 @@ TEST(RDBoneMotion, FootPinsOnFloorsNotWalls) {
         ASSERT_TRUE(bone.CreateRagdollBone(&world, b2Vec2(0, 0), 2, -2));
         bone.SetHealthMax(100);
         b2Vec2 foot = bone.GetBodyPartPosition(BODY_LEFT_FOOT);
-        if (wall) EdgeLayer(world, GEOMETRY_SOLID_EDGES, {b2Vec2(foot.x - 0.85f, -20), b2Vec2(foot.x - 0.85f, 20)});
-        else EdgeLayer(world, GEOMETRY_SOLID_EDGES, {b2Vec2(-20, foot.y - 0.85f), b2Vec2(foot.x + 0.5f, foot.y - 0.85f)});
+        if (wall)
+            EdgeLayer(world, GEOMETRY_SOLID_EDGES, {b2Vec2(foot.x - 0.85f, -20), b2Vec2(foot.x - 0.85f, 20)});
+        else
+            EdgeLayer(world, GEOMETRY_SOLID_EDGES,
+                      {b2Vec2(-20, foot.y - 0.85f), b2Vec2(foot.x + 0.5f, foot.y - 0.85f)});
         world.Update();
         bone.Update();
         EXPECT_EQ(bone.leftFootPin != nullptr, !wall) << wall;
@@ -306,7 +311,7 @@ TEST_F(Standing, LosingTheGroundBodyForgetsItUnderBothFeet) {
 
 TEST_F(Standing, ReposingKeepsTheBodysOwnLengths) {
     RDBoneDef pose;
-    pose.torsoRatio = 3;     // not used
+    pose.torsoRatio = 3;  // not used
     pose.upperLegRatio = 0.1f;
     pose.leftUpperArmAngle = 1.0f;
     pose.leftLowerArmAngle = 1.0f;

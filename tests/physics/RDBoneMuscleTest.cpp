@@ -119,8 +119,10 @@ TEST_P(Muscles, HoldTheBodyUpOnlyWhenStandingAndAware) {
         arena.world.Update();
         bone->Step();
     }
-    if (c.collapses) EXPECT_LT(bone->GetPosition().y, 3.0f) << c.what;
-    else EXPECT_GT(bone->GetPosition().y, 4.5f) << c.what;
+    if (c.collapses)
+        EXPECT_LT(bone->GetPosition().y, 3.0f) << c.what;
+    else
+        EXPECT_GT(bone->GetPosition().y, 4.5f) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(States, Muscles,

@@ -22,10 +22,10 @@ TEST(BotLevels, TheLevelTableSetsEveryDelay) {
         {0, 0, false, 0, 200, 600, 70, 100, 100, 150},
         {50, 50, false, 50, 115, 360, 50, 80, 72.5f, 100},
         {100, 100, false, 100, 30, 120, 30, 60, 45, 50},
-        {150, 150, false, 100, 30, 120, 30, 60, 45, 50},      // clamped
-        {60, 40, false, 50, 115, 360, 50, 80, 72.5f, 100},    // given high to low
+        {150, 150, false, 100, 30, 120, 30, 60, 45, 50},    // clamped
+        {60, 40, false, 50, 115, 360, 50, 80, 72.5f, 100},  // given high to low
         {-20, -20, false, 0, 200, 600, 70, 100, 100, 150},
-        {300, 300, true, 300, -310, 30, 15, 30, 30, -150},    // only the lower bounds hold
+        {300, 300, true, 300, -310, 30, 15, 30, 30, -150},  // only the lower bounds hold
     };
     for (const Case& c : cases) {
         RDControlAI ai(nullptr);

@@ -63,10 +63,10 @@ TEST(SwipeAngles, AreComparedInDegreesWithTheirExactBoundaries) {
         double degrees;
         C::MoveCommand command;
     } cases[] = {
-        {0, C::MOVE_RIGHT},       {19.999, C::MOVE_RIGHT},   {20, C::MOVE_NONE},     {20.001, C::MOVE_JUMP},
-        {90, C::MOVE_JUMP},       {159.999, C::MOVE_JUMP},   {160, C::MOVE_NONE},    {160.001, C::MOVE_LEFT},
-        {180, C::MOVE_LEFT},      {-180, C::MOVE_LEFT},      {-110.001, C::MOVE_LEFT}, {-110, C::MOVE_NONE},
-        {-90, C::MOVE_NONE},      {-70, C::MOVE_NONE},       {-69.999, C::MOVE_RIGHT}, {1.0, C::MOVE_RIGHT},
+        {0, C::MOVE_RIGHT},  {19.999, C::MOVE_RIGHT}, {20, C::MOVE_NONE},       {20.001, C::MOVE_JUMP},
+        {90, C::MOVE_JUMP},  {159.999, C::MOVE_JUMP}, {160, C::MOVE_NONE},      {160.001, C::MOVE_LEFT},
+        {180, C::MOVE_LEFT}, {-180, C::MOVE_LEFT},    {-110.001, C::MOVE_LEFT}, {-110, C::MOVE_NONE},
+        {-90, C::MOVE_NONE}, {-70, C::MOVE_NONE},     {-69.999, C::MOVE_RIGHT}, {1.0, C::MOVE_RIGHT},
     };
     for (const Case& c : cases) EXPECT_EQ(C::SwipeCommand(c.degrees), c.command) << c.degrees;
 }
@@ -101,8 +101,8 @@ TEST_F(Touch, SwipesWalkJumpOrLieDown) {
     struct Case {
         float degrees;
         Outcome outcome;
-    } cases[] = {{19, WALKS_RIGHT}, {-69, WALKS_RIGHT}, {21, JUMPS},         {159, JUMPS},
-                 {90, JUMPS},       {161, WALKS_LEFT},  {165, WALKS_LEFT},   {-111, WALKS_LEFT},
+    } cases[] = {{19, WALKS_RIGHT}, {-69, WALKS_RIGHT}, {21, JUMPS},       {159, JUMPS},
+                 {90, JUMPS},       {161, WALKS_LEFT},  {165, WALKS_LEFT}, {-111, WALKS_LEFT},
                  {-90, LIES_DOWN},  {-71, LIES_DOWN},   {-109, LIES_DOWN}};
     for (const Case& c : cases) {
         FightStage fresh;
@@ -208,12 +208,19 @@ TEST_F(Touch, EmptyHandsStrikeWithAKneeAHandOrAFoot) {
         Tap(bone->GetPosition() + b2Vec2(8, 1));
         switch (control->attackType) {
             case ATTACK_LEFT_HAND:
-            case ATTACK_RIGHT_HAND: ++hands; break;
+            case ATTACK_RIGHT_HAND:
+                ++hands;
+                break;
             case ATTACK_LEFT_FOOT:
-            case ATTACK_RIGHT_FOOT: ++feet; break;
+            case ATTACK_RIGHT_FOOT:
+                ++feet;
+                break;
             case ATTACK_LEFT_KNEE:
-            case ATTACK_RIGHT_KNEE: ++knees; break;
-            default: ADD_FAILURE() << "attack " << control->attackType;
+            case ATTACK_RIGHT_KNEE:
+                ++knees;
+                break;
+            default:
+                ADD_FAILURE() << "attack " << control->attackType;
         }
         EXPECT_FALSE(fighter->leftPickup || fighter->rightPickup);
         bone->StopAttacking();

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/ragdoll/AttackEffect.h"
 #include "physics/core/PhysicConstants.h"
+#include "physics/ragdoll/AttackEffect.h"
 #include "physics/ragdoll/RDClothes.h"
 #include "shell/GameSprite.h"
 #include "tests/physics/RagdollTestUtil.h"
@@ -78,10 +78,10 @@ protected:
     // The picture each draw of the last frame used, by short name.
     std::vector<std::string> Drawn() {
         const std::pair<const char*, const char*> names[] = {
-            {"bar", "game_images/skin/stick/bar"},   {"point", "game_images/skin/stick/point"},
-            {"head", "game_images/skin/stick/head"}, {"eyes", "game_images/skin/stick/face"},
+            {"bar", "game_images/skin/stick/bar"},         {"point", "game_images/skin/stick/point"},
+            {"head", "game_images/skin/stick/head"},       {"eyes", "game_images/skin/stick/face"},
             {"dead", "game_images/skin/stick/face_death"}, {"face", "framework_images/blank"},
-            {"hand", "game_images/skin/stick/hand"}, {"foot", "game_images/skin/stick/feet"}};
+            {"hand", "game_images/skin/stick/hand"},       {"foot", "game_images/skin/stick/feet"}};
         std::vector<std::string> out;
         for (const auto* d : stage.Log()->Draws()) {
             std::string n = "?";
@@ -115,22 +115,21 @@ protected:
 TEST_F(Skin, DrawsLegsTorsoArmsHeadThenForearmsInThatOrder) {
     auto* clothes = new LoggingClothes(&log, stage.Graphic());
     skin->SetClothes(clothes);
-    const std::vector<std::string> want = {
-        "bar",                                            // right thigh
-        "bar",                                            // left thigh
-        "bar",  "point", "point",                         // torso, chest, hip
-        "bar",  "point", "point", "foot",                 // right shin
-        "bar",  "point", "point", "foot",                 // left shin
-        "bar",                                            // right upper arm
-        "bar",                                            // left upper arm
-        "head", "face",  "eyes",                          // head
-        "bar",  "point", "point", "hand",                 // right forearm
-        "bar",  "point", "point", "hand"};                // left forearm
+    const std::vector<std::string> want = {"bar",                              // right thigh
+                                           "bar",                              // left thigh
+                                           "bar",  "point", "point",           // torso, chest, hip
+                                           "bar",  "point", "point", "foot",   // right shin
+                                           "bar",  "point", "point", "foot",   // left shin
+                                           "bar",                              // right upper arm
+                                           "bar",                              // left upper arm
+                                           "head", "face",  "eyes",            // head
+                                           "bar",  "point", "point", "hand",   // right forearm
+                                           "bar",  "point", "point", "hand"};  // left forearm
     EXPECT_EQ(DrawOnce(), want);
-    const std::vector<std::string> hooks = {"Update@0",       "RightUpLeg@1",  "LeftUpLeg@2",  "Body@5",
-                                            "RightLowLeg@8",  "RightFeet@8",   "LeftLowLeg@12", "LeftFeet@12",
-                                            "RightUpArm@14",  "LeftUpArm@15",  "RightLowArm@21", "RightHand@21",
-                                            "LeftLowArm@25",  "LeftHand@25"};
+    const std::vector<std::string> hooks = {"Update@0",      "RightUpLeg@1", "LeftUpLeg@2",    "Body@5",
+                                            "RightLowLeg@8", "RightFeet@8",  "LeftLowLeg@12",  "LeftFeet@12",
+                                            "RightUpArm@14", "LeftUpArm@15", "RightLowArm@21", "RightHand@21",
+                                            "LeftLowArm@25", "LeftHand@25"};
     EXPECT_EQ(log, hooks);
     // A forearm's joints go elbow first, then hand: the last point drawn is the left hand.
     EXPECT_EQ(skin->pointSprite->position, bone->GetBodyPartPosition(BODY_LEFT_HAND));
@@ -273,10 +272,10 @@ TEST_F(Skin, FeetTurnOverPastAQuarterTurn) {
         FlipEnum left, right;
         bool leftTurned, rightTurned;
     } cases[] = {
-        {0.1f, FLIP_NONE, FLIP_X, false, false},     // level
-        {1.55f, FLIP_NONE, FLIP_X, false, false},    // nearly vertical: as before
-        {2.0f, FLIP_X, FLIP_NONE, true, true},       // tipped over
-        {1.59f, FLIP_X, FLIP_NONE, true, true},      // nearly vertical again: stays turned
+        {0.1f, FLIP_NONE, FLIP_X, false, false},   // level
+        {1.55f, FLIP_NONE, FLIP_X, false, false},  // nearly vertical: as before
+        {2.0f, FLIP_X, FLIP_NONE, true, true},     // tipped over
+        {1.59f, FLIP_X, FLIP_NONE, true, true},    // nearly vertical again: stays turned
         {-0.2f, FLIP_NONE, FLIP_X, false, false},
     };
     for (const Case& c : cases) {
@@ -422,7 +421,7 @@ TEST_F(Skin, DrawsTheHeadAloneAsAnAvatar) {
     stage.Render();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"head", "face", "eyes"}));
     auto draws = stage.Log()->Draws();
-    EXPECT_FLOAT_EQ(draws[0]->draw.colors[3], 0.5f);  // body alpha 1 x current alpha 0.5
+    EXPECT_FLOAT_EQ(draws[0]->draw.colors[3], 0.5f);    // body alpha 1 x current alpha 0.5
     EXPECT_NEAR(draws[0]->draw.colors[0], 0.1f, 1e-6);  // 0.2 premultiplied by 0.5
     EXPECT_NEAR(skin->headSprite->width, 6, 1e-5);
     EXPECT_EQ(skin->headSprite->position, b2Vec2(10, 5));

@@ -75,7 +75,7 @@ TEST_F(Holding, APunchPicksUpOnlyIntoItsOwnBoxWhenAllowed) {
             EXPECT_FALSE(InWorld(held)) << c.what;
             EXPECT_EQ(fighter->GetRDPartHoldingItem(held), c.takenInto) << c.what;
             EXPECT_FALSE(bone->IsAttacking()) << c.what;  // the punch ended at the grab
-            EXPECT_EQ(fighter->grabTime, 9) << c.what;  // 10, less this update's tick
+            EXPECT_EQ(fighter->grabTime, 9) << c.what;    // 10, less this update's tick
         }
         for (RDItem* i : stage.ragdolls->GetItemList()) i->alive = false;
         stage.ragdolls->Update(stage.context.get());

@@ -48,8 +48,8 @@ TEST_F(Fighter, UpdatesDrawsAndDeletesItsPartsInOrder) {
     EXPECT_GT(stage.Log()->Draws().size(), 20u);  // the skin came first
     log.clear();
     delete r;
-    EXPECT_EQ(log, (EventLog{"plugin A deleted", "plugin B deleted", "skill deleted", "control deleted",
-                             "bone deleted", "left item deleted", "right item deleted"}));
+    EXPECT_EQ(log, (EventLog{"plugin A deleted", "plugin B deleted", "skill deleted", "control deleted", "bone deleted",
+                             "left item deleted", "right item deleted"}));
 }
 
 TEST_F(Fighter, SettersKeepWhatTheyAlreadyHoldAndDeleteWhatTheyReplace) {
@@ -158,15 +158,16 @@ TEST_F(Fighter, MovingOrdersWalkJumpDropOrLieDown) {
         RDBone* bone = r->GetBone();
         const float h = bone->GetHeight();
         const b2Vec2 hip = bone->GetPosition();
-        const float feet = std::fmin(bone->GetBodyPartPosition(BODY_LEFT_FOOT).y,
-                                     bone->GetBodyPartPosition(BODY_RIGHT_FOOT).y);
-        const b2Vec2 point(hip.x + c.dxHeights * h, c.outcome == LIES_DOWN || c.dxHeights == 0.6f
-                                                        ? hip.y
-                                                        : feet + c.dyFromFeetHeights * h);
+        const float feet =
+            std::fmin(bone->GetBodyPartPosition(BODY_LEFT_FOOT).y, bone->GetBodyPartPosition(BODY_RIGHT_FOOT).y);
+        const b2Vec2 point(hip.x + c.dxHeights * h,
+                           c.outcome == LIES_DOWN || c.dxHeights == 0.6f ? hip.y : feet + c.dyFromFeetHeights * h);
         r->MovingControl(point);
         EXPECT_EQ(r->controlPoint, point) << c.what;
         switch (c.outcome) {
-            case LIES_DOWN: EXPECT_EQ(bone->GetStandingState(), 1) << c.what; break;
+            case LIES_DOWN:
+                EXPECT_EQ(bone->GetStandingState(), 1) << c.what;
+                break;
             case WALKS:
                 EXPECT_TRUE(bone->IsMoving()) << c.what;
                 EXPECT_NEAR(bone->moveTargetX, point.x, 1e-4) << c.what;

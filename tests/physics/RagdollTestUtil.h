@@ -66,8 +66,7 @@ public:
         HitType type;
         void* source;
     };
-    void RagdollBeAttacked(Ragdoll* r, b2Body* body, float damage, const b2Vec2&, HitType type,
-                           void* source) override {
+    void RagdollBeAttacked(Ragdoll* r, b2Body* body, float damage, const b2Vec2&, HitType type, void* source) override {
         hits.push_back({r, body, damage, type, source});
         if (log) log->push_back("screen hit");
     }

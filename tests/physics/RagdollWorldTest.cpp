@@ -66,8 +66,8 @@ TEST_F(World, TheDeadSayGoodbyeInOrderAndAreDeleted) {
     EXPECT_EQ(world().GetEnemyCount(), 0);
     log.clear();
     world().Update(stage.context.get());
-    const EventLog want = {"screen goodbye", "p1 goodbye", "p0 goodbye", "i1 goodbye", "i0 goodbye",
-                           "c goodbye",      "a goodbye",  "dead deleted", "a update",  "c update"};
+    const EventLog want = {"screen goodbye", "p1 goodbye", "p0 goodbye",   "i1 goodbye", "i0 goodbye",
+                           "c goodbye",      "a goodbye",  "dead deleted", "a update",   "c update"};
     EXPECT_EQ(EventLog(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(want.size())), want);
     ASSERT_EQ(stage.screen.goodbyes.size(), 1u);
     EXPECT_EQ(world().GetAllRagdolls().size(), 2u);
@@ -193,8 +193,8 @@ TEST_F(World, CountsOnlyActiveBotsAsEnemies) {
     struct Case {
         RagdollTypeEnum type;
         bool active;
-    } cases[] = {{RAGDOLL_PLAYER, true}, {RAGDOLL_MASTER, true}, {RAGDOLL_BOT, true},
-                 {RAGDOLL_LEVEL_BOT, true}, {RAGDOLL_BOT, false}, {RAGDOLL_NONE, true}};
+    } cases[] = {{RAGDOLL_PLAYER, true},    {RAGDOLL_MASTER, true}, {RAGDOLL_BOT, true},
+                 {RAGDOLL_LEVEL_BOT, true}, {RAGDOLL_BOT, false},   {RAGDOLL_NONE, true}};
     float x = -50;
     for (const Case& c : cases) {
         LogRagdoll* r = Add("r", x += 15);

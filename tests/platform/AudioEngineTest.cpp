@@ -48,7 +48,7 @@ TEST_F(AudioEngineTest, FinishCallbackRunsOnTheMainThreadAtTheNextDrain) {
         EXPECT_EQ(p, path);
     });
     ASSERT_TRUE(WaitForPending());
-    EXPECT_EQ(calls, 0);                  // reported, but nothing ran on the audio thread
+    EXPECT_EQ(calls, 0);  // reported, but nothing ran on the audio thread
     EXPECT_TRUE(AudioEngine::IsPlaying(id));
     MainThread::RunPending();
     EXPECT_EQ(calls, 1);
@@ -125,8 +125,10 @@ TEST_F(AudioEngineTest, AnUnusableDriverFallsBackToTheDummyDriver) {
     EXPECT_TRUE(AudioEngine::Start());
     EXPECT_EQ(AudioEngine::DriverName(), "dummy");
     AudioEngine::End();
-    if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (old)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

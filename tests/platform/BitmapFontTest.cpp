@@ -99,11 +99,12 @@ TEST(BitmapFont, RefusesWhatIsNotAFontAndGlyphsOutsideThePage) {
     EXPECT_FALSE(font.Load(dir + "/missing.fnt"));
     EXPECT_FALSE(font.Parse("hello world\nchar id=65\n", dir));
     EXPECT_FALSE(font.Parse("common lineHeight=0\n", dir));
-    ASSERT_TRUE(font.Load(MakeFont(dir, "char id=67 x=30 y=0 width=8 height=10 xadvance=9 page=0\n"
-                                       "char id=68 x=0 y=0 width=4 height=4 xadvance=5 page=3\n"
-                                       "char id=-4 x=0 y=0\n"
-                                       "page id=1 file=\"../../secret.png\"\n"
-                                       "common lineHeight=99999999999 base=x\n")));
+    ASSERT_TRUE(font.Load(MakeFont(dir,
+                                   "char id=67 x=30 y=0 width=8 height=10 xadvance=9 page=0\n"
+                                   "char id=68 x=0 y=0 width=4 height=4 xadvance=5 page=3\n"
+                                   "char id=-4 x=0 y=0\n"
+                                   "page id=1 file=\"../../secret.png\"\n"
+                                   "common lineHeight=99999999999 base=x\n")));
     EXPECT_EQ(font.Find('C'), nullptr);  // past the page's right edge
     EXPECT_EQ(font.Find('D'), nullptr);  // no such page
     EXPECT_EQ(font.LineHeight(), 4096);

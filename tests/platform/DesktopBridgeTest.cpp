@@ -1,8 +1,8 @@
+#include <sys/stat.h>
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
 

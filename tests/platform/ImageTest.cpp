@@ -189,7 +189,8 @@ TEST(Image, PremultipliesForUploadAndBack) {
 // The picture fuzzer's committed seeds are real pictures: each decodes as what its name says.
 TEST(Image, FuzzSeedsDecode) {
     int seen = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(TAMVIK_SOURCE_DIR) + "/fuzz/seeds/picture")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(TAMVIK_SOURCE_DIR) + "/fuzz/seeds/picture")) {
         std::string data;
         ASSERT_TRUE(platform::FileUtils::ReadFile(entry.path().string(), data));
         platform::Image image;

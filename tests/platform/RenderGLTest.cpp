@@ -16,9 +16,7 @@ namespace {
 
 class ViewApp : public platform::ApplicationDelegate {
 public:
-    bool ApplicationDidFinishLaunching() override {
-        return platform::Host::Current()->CreateRenderView("gl-test");
-    }
+    bool ApplicationDidFinishLaunching() override { return platform::Host::Current()->CreateRenderView("gl-test"); }
     void ApplicationDidEnterBackground() override {}
     void ApplicationWillEnterForeground() override {}
 };

@@ -27,8 +27,8 @@ TEST(TextLabelGL, AnOutlinedLabelIsUprightTintedAndBlackEdged) {
     platform::Renderer* renderer = host.GetRenderer();
     ASSERT_TRUE(renderer && renderer->UsesGL());
 
-    auto label = platform::TextLabel::CreateTrueType("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 100,
-                                                     false, true);
+    auto label =
+        platform::TextLabel::CreateTrueType("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 100, false, true);
     ASSERT_TRUE(label);
     label->SetString("T");
     label->SetTextColor(255, 0, 0, 255);

@@ -148,9 +148,9 @@ TEST(TextRasterizer, DecodesUTF8AndReplacesMalformedBytes) {
         {"\xC3\xA9", {0xE9}},
         {"\xE4\xBD\xA0", {0x4F60}},
         {"\xF0\x9F\x98\x80", {0x1F600}},
-        {"\xC0\xAF", {0xFFFD, 0xFFFD}},        // overlong
+        {"\xC0\xAF", {0xFFFD, 0xFFFD}},              // overlong
         {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},  // surrogate
-        {"\xE4\xBD", {0xFFFD, 0xFFFD}},        // cut short
+        {"\xE4\xBD", {0xFFFD, 0xFFFD}},              // cut short
         {"\xFF", {0xFFFD}},
     };
     for (const Case& c : cases) {

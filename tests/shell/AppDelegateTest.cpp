@@ -31,7 +31,8 @@ TEST(AppHooks, LeavingStopsTheGameAndReturningReleasesWhatArrivedMeanwhile) {
     ASSERT_NE(loading, nullptr);
     Listener listener;
     GameNotification* bus = GAME_CONTEXT->notification;
-    for (const char* name : {"ENTER_BACKGROUND_NOTIFICATION", "ENTER_FOREGROUND_NOTIFICATION", "DID_LOAD_IMAGE_NOTIFICATION"})
+    for (const char* name :
+         {"ENTER_BACKGROUND_NOTIFICATION", "ENTER_FOREGROUND_NOTIFICATION", "DID_LOAD_IMAGE_NOTIFICATION"})
         bus->AddObserver(&listener, name);
 
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         MetricCase{"s1024x768", 1024, 768, 240, 320.0f / 3, 80, 25.0f / 24, 0.96f, 1},
         MetricCase{"s1920x1080", 1920, 1080, 480, 1024.0f / 9, 64, 16.0f / 27, 27.0f / 16, std::sqrt(2.0f)},
         // exactly 5:3 gives c a hair below 1, which becomes 1
-        MetricCase{"s800x480", 800, 480, 240, 800.0f / 480 * 64, 64, 800.0f / 480 * 64 / 80, 80 / (800.0f / 480 * 64), 1},
+        MetricCase{"s800x480", 800, 480, 240, 800.0f / 480 * 64, 64, 800.0f / 480 * 64 / 80, 80 / (800.0f / 480 * 64),
+                   1},
         // a low DPI, which an integer division would turn into 0
         MetricCase{"s1280x720_dpi160", 1280, 720, 160, 1024.0f / 9, 64, 8.0f / 9, 9.0f / 8, std::sqrt(160.0f / 240)}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -109,7 +109,8 @@ TEST_P(TweenValues, ReportTheCurve) {
     m.AddAction(target, c.def, &r);
     ASSERT_GT(UpdatesUntilFinished(m, r), 0) << c.name;
     ASSERT_EQ(r.values.size(), c.values.size()) << c.name;
-    for (std::size_t i = 0; i < c.values.size(); ++i) EXPECT_NEAR(r.values[i], c.values[i], 1e-5) << c.name << " #" << i;
+    for (std::size_t i = 0; i < c.values.size(); ++i)
+        EXPECT_NEAR(r.values[i], c.values[i], 1e-5) << c.name << " #" << i;
     EXPECT_FLOAT_EQ(target, c.values.back()) << c.name;
 }
 
@@ -122,15 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
         TweenCase{"square power", Tween(EASE_SPEED_UP, 0, 4, 2, 1, false, 0), {0, 1, 4}},
         TweenCase{"fourth power", Tween(EASE_SPEED_UP, 0, 16, 2, 1, false, 2), {0, 1, 16}},
         TweenCase{"speed up then slow down jumps at the middle",
-                  Tween(EASE_SPEED_UP_SLOW_DOWN, 0, 64, 4), {0, 1, 56, 63, 64}},
+                  Tween(EASE_SPEED_UP_SLOW_DOWN, 0, 64, 4),
+                  {0, 1, 56, 63, 64}},
         TweenCase{"slow down then speed up falls back at the middle",
-                  Tween(EASE_SLOW_DOWN_SPEED_UP, 0, 64, 4), {0, 37, 8, 27, 64}},
+                  Tween(EASE_SLOW_DOWN_SPEED_UP, 0, 64, 4),
+                  {0, 37, 8, 27, 64}},
         TweenCase{"a repeating run restarts in the update that reached the end",
-                  Tween(EASE_LINEAR, 0, 2, 2, 2), {0, 1, 0, 1, 2}},
-        TweenCase{"ping-pong with repeat 1 goes there and back", Tween(EASE_LINEAR, 0, 2, 2, 1, true),
-                  {0, 1, 2, 1, 0}},
-        TweenCase{"ping-pong with repeat 2 does it twice", Tween(EASE_LINEAR, 0, 2, 2, 2, true),
-                  {0, 1, 2, 1, 0, 1, 2, 1, 0}},
+                  Tween(EASE_LINEAR, 0, 2, 2, 2),
+                  {0, 1, 0, 1, 2}},
+        TweenCase{"ping-pong with repeat 1 goes there and back", Tween(EASE_LINEAR, 0, 2, 2, 1, true), {0, 1, 2, 1, 0}},
+        TweenCase{
+            "ping-pong with repeat 2 does it twice", Tween(EASE_LINEAR, 0, 2, 2, 2, true), {0, 1, 2, 1, 0, 1, 2, 1, 0}},
         TweenCase{"duration 0 ends at once at its target", Tween(EASE_LINEAR, 3, 9, 0), {9}}),
     [](const auto& info) {
         std::string n = info.param.name;
@@ -252,8 +255,10 @@ class Chainer : public ActionItemDelegate {
 public:
     explicit Chainer(GameActionManager& m) : m_(m) {}
     void DidFinishAction(int tag) override {
-        if (tag == first) second = m_.Schedule(1, this);
-        else if (tag == second) ++secondDone;
+        if (tag == first)
+            second = m_.Schedule(1, this);
+        else if (tag == second)
+            ++secondDone;
     }
     GameActionManager& m_;
     int first = 0, second = -1, secondDone = 0;
@@ -311,8 +316,8 @@ TEST_F(Actions, ProcessToleratesManagersDeletedAndCreatedDuringThePass) {
     last->Schedule(0, &lastRan);
     GameActionManager::Process();
     EXPECT_TRUE(victimRan.finished.empty());
-    EXPECT_EQ(lastRan.finished.size(), 1u);    // not skipped
-    EXPECT_TRUE(k.madeRan.finished.empty());   // created during the pass: next frame
+    EXPECT_EQ(lastRan.finished.size(), 1u);   // not skipped
+    EXPECT_TRUE(k.madeRan.finished.empty());  // created during the pass: next frame
     EXPECT_EQ(ACTION_MANAGER_LIST.size(), before + 3);
     GameActionManager::Process();
     EXPECT_EQ(k.madeRan.finished.size(), 1u);

@@ -53,7 +53,7 @@ TEST_F(ImageAssets, RegistersListedImagesAndFallsBackToTheFirst) {
     EXPECT_EQ(m.GetImageByName("sub/b"), a);
     EXPECT_EQ(m.GetImageByName("broken"), a);
     EXPECT_EQ(m.GetImageByName("A"), a);  // case-sensitive
-    EXPECT_EQ(m.FallbackCount(), 3);  // each lookup that fell back, found ones not counted
+    EXPECT_EQ(m.FallbackCount(), 3);      // each lookup that fell back, found ones not counted
     m.GetImageByName("a");
     EXPECT_EQ(m.FallbackCount(), 3);
 

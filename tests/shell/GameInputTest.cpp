@@ -20,8 +20,8 @@ struct Step {
 struct TouchCase {
     const char* name;
     std::vector<Step> script;
-    std::vector<int> states;    // finger 0 state seen in each frame
-    std::vector<float> xs;      // finger 0 x seen in each frame
+    std::vector<int> states;  // finger 0 state seen in each frame
+    std::vector<float> xs;    // finger 0 x seen in each frame
     friend void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -34,9 +34,15 @@ TEST_P(TouchSequences, AreSeenOnceEachInOrder) {
     std::vector<float> xs;
     for (const Step& s : c.script) {
         switch (s.event) {
-            case 'd': in.TouchBegan(b2Vec2(s.x, 0)); break;
-            case 'm': in.TouchMoved(b2Vec2(s.x, 0)); break;
-            case 'u': in.TouchEnded(b2Vec2(s.x, 0)); break;
+            case 'd':
+                in.TouchBegan(b2Vec2(s.x, 0));
+                break;
+            case 'm':
+                in.TouchMoved(b2Vec2(s.x, 0));
+                break;
+            case 'u':
+                in.TouchEnded(b2Vec2(s.x, 0));
+                break;
             case '|':
                 states.push_back(in.fingers[0].state);
                 xs.push_back(in.fingers[0].position.x);
@@ -48,35 +54,34 @@ TEST_P(TouchSequences, AreSeenOnceEachInOrder) {
     EXPECT_EQ(xs, c.xs) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Input, TouchSequences,
-    ::testing::Values(
-        TouchCase{"down and up in one frame: up waits a frame",
-                  {{'d', 1}, {'u', 2}, {'|', 0}, {'|', 0}, {'|', 0}},
-                  {TOUCH_DOWN, TOUCH_UP, TOUCH_NONE},
-                  {1, 2, 2}},
-        TouchCase{"down, up, down in one frame: one down at the second place",
-                  {{'d', 1}, {'u', 2}, {'d', 3}, {'|', 0}, {'|', 0}},
-                  {TOUCH_DOWN, TOUCH_NONE},
-                  {3, 3}},
-        TouchCase{"a quick second tap waits behind the unread lift",
-                  {{'d', 1}, {'|', 0}, {'u', 2}, {'d', 4}, {'m', 5}, {'|', 0}, {'|', 0}},
-                  {TOUCH_DOWN, TOUCH_UP, TOUCH_DOWN},
-                  {1, 2, 5}},
-        TouchCase{"a second finger is a new down on finger 0",
-                  {{'d', 1}, {'|', 0}, {'d', 9}, {'|', 0}, {'u', 9}, {'|', 0}},
-                  {TOUCH_DOWN, TOUCH_DOWN, TOUCH_UP},
-                  {1, 9, 9}},
-        TouchCase{"a held touch reads none and follows the finger",
-                  {{'d', 1}, {'|', 0}, {'m', 2}, {'|', 0}, {'|', 0}},
-                  {TOUCH_DOWN, TOUCH_NONE, TOUCH_NONE},
-                  {1, 2, 2}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Input, TouchSequences,
+                         ::testing::Values(TouchCase{"down and up in one frame: up waits a frame",
+                                                     {{'d', 1}, {'u', 2}, {'|', 0}, {'|', 0}, {'|', 0}},
+                                                     {TOUCH_DOWN, TOUCH_UP, TOUCH_NONE},
+                                                     {1, 2, 2}},
+                                           TouchCase{"down, up, down in one frame: one down at the second place",
+                                                     {{'d', 1}, {'u', 2}, {'d', 3}, {'|', 0}, {'|', 0}},
+                                                     {TOUCH_DOWN, TOUCH_NONE},
+                                                     {3, 3}},
+                                           TouchCase{
+                                               "a quick second tap waits behind the unread lift",
+                                               {{'d', 1}, {'|', 0}, {'u', 2}, {'d', 4}, {'m', 5}, {'|', 0}, {'|', 0}},
+                                               {TOUCH_DOWN, TOUCH_UP, TOUCH_DOWN},
+                                               {1, 2, 5}},
+                                           TouchCase{"a second finger is a new down on finger 0",
+                                                     {{'d', 1}, {'|', 0}, {'d', 9}, {'|', 0}, {'u', 9}, {'|', 0}},
+                                                     {TOUCH_DOWN, TOUCH_DOWN, TOUCH_UP},
+                                                     {1, 9, 9}},
+                                           TouchCase{"a held touch reads none and follows the finger",
+                                                     {{'d', 1}, {'|', 0}, {'m', 2}, {'|', 0}, {'|', 0}},
+                                                     {TOUCH_DOWN, TOUCH_NONE, TOUCH_NONE},
+                                                     {1, 2, 2}}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
 
 TEST(GameInput, PrevPositionKeepsItsValueWhenThePendingUpArrives) {
     GameInput in;

@@ -1,8 +1,8 @@
+#include <spawn.h>
+#include <sys/wait.h>
 #include <chrono>
 #include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 
 #include <gtest/gtest.h>

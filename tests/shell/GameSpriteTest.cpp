@@ -133,7 +133,7 @@ TEST_F(Sprite, BoxHitTestFollowsTheRotation) {
     EXPECT_TRUE(s.CheckPoint(b2Vec2(11.9f, 0)));
     EXPECT_FALSE(s.CheckPoint(b2Vec2(10, 0.6f)));
     EXPECT_FALSE(s.CheckPoint(b2Vec2(12, 0)));  // strict
-    s.angle = 1.5708f;                        // a quarter turn: 1 wide, 4 high
+    s.angle = 1.5708f;                          // a quarter turn: 1 wide, 4 high
     EXPECT_FALSE(s.CheckPoint(b2Vec2(11.9f, 0)));
     EXPECT_TRUE(s.CheckPoint(b2Vec2(10, 1.9f)));
     s.angle = 0;
@@ -145,7 +145,11 @@ TEST_F(Sprite, BoxHitTestFollowsTheRotation) {
 TEST_F(Sprite, PixelHitTestReadsAlphaWithinThePixels) {
     // 10 x 10: left half transparent, right half opaque
     GameImage* rgba = stage.Image(
-        10, 10, [](int x, int) { return Px{255, 255, 255, static_cast<std::uint8_t>(x < 5 ? 0 : 255)}; }, true);
+        10, 10,
+        [](int x, int) {
+            return Px{255, 255, 255, static_cast<std::uint8_t>(x < 5 ? 0 : 255)};
+        },
+        true);
     ASSERT_EQ(rgba->BytesPerPixel(), 4);
     GameSprite s(rgba);  // 1 x 1 world units around the origin
     EXPECT_FALSE(s.CheckPointPixel(b2Vec2(-0.3f, 0)));
@@ -179,7 +183,7 @@ TEST_F(Sprite, PixelHitTestReadsAlphaWithinThePixels) {
 TEST_F(Sprite, PolygonAndSectorDrawing) {
     GameSprite s(Img(40, 20));  // 4 x 2
     s.DrawPolygon(&g, {b2Vec2(-1, -1), b2Vec2(1, -1), b2Vec2(0, 1)});
-    s.DrawRoundedCircelClockwise(&g, 1.5708f, 0);       // quarter: top right
+    s.DrawRoundedCircelClockwise(&g, 1.5708f, 0);        // quarter: top right
     s.DrawRoundedCircelClockwise(&g, 1.5708f, 3.1416f);  // three quarters: two pieces
     stage.Render();
     auto draws = stage.Log()->Draws();

@@ -66,8 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RectCase{"shared_edge_is_no_overlap", {0, 0}, {1, 1}, 0, {2, 0}, {1, 1}, 0, false},
                       RectCase{"side_by_side_overlap", {0, 0}, {1, 1}, 0, {1.9f, 0}, {1, 1}, 0, true},
                       RectCase{"diamond_corner_reaches_in", {0, 0}, {1, 1}, 0, {2.3f, 0}, {1, 1}, 0.7853982f, true},
-                      RectCase{"turned_boxes_miss_although_bounds_overlap", {0, 0}, {1, 1}, 0.7853982f,
-                               {1.45f, 1.45f}, {1, 1}, 0.7853982f, false},
+                      RectCase{"turned_boxes_miss_although_bounds_overlap",
+                               {0, 0},
+                               {1, 1},
+                               0.7853982f,
+                               {1.45f, 1.45f},
+                               {1, 1},
+                               0.7853982f,
+                               false},
                       RectCase{"small_inside_long", {0, 0}, {3, 0.2f}, 0.5f, {0, 0}, {0.1f, 0.1f}, -1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -86,7 +92,7 @@ TEST(GameUtility, PointUnderPath) {
     EXPECT_TRUE(U::IsPointUnderPath({5, 4}, path));
     EXPECT_FALSE(U::IsPointUnderPath({5, 6}, path));
     EXPECT_TRUE(U::IsPointUnderPath({15, 4}, path));
-    EXPECT_TRUE(U::IsPointUnderPath({-10, -11}, path));   // first segment extended
+    EXPECT_TRUE(U::IsPointUnderPath({-10, -11}, path));  // first segment extended
     EXPECT_FALSE(U::IsPointUnderPath({-10, -9}, path));
     EXPECT_TRUE(U::IsPointUnderPath({30, -11}, path));    // last segment extended
     EXPECT_FALSE(U::IsPointUnderPath({5, 4}, {{0, 0}}));  // fewer than 2 points
@@ -215,9 +221,10 @@ TEST(GameUtility, SplitString) {
         int most;
         std::vector<std::string> parts;
     };
-    for (const Case& c : {Case{"a,b,c", ',', -1, {"a", "b", "c"}}, Case{"a,b,c", ',', 2, {"a", "b,c"}},
-                          Case{"a,", ',', -1, {"a", ""}}, Case{"", ',', -1, {""}}, Case{"a,b,c", ',', 1, {"a", "b", "c"}},
-                          Case{"head body text", ' ', 2, {"head", "body text"}}}) {
+    for (const Case& c :
+         {Case{"a,b,c", ',', -1, {"a", "b", "c"}}, Case{"a,b,c", ',', 2, {"a", "b,c"}}, Case{"a,", ',', -1, {"a", ""}},
+          Case{"", ',', -1, {""}}, Case{"a,b,c", ',', 1, {"a", "b", "c"}},
+          Case{"head body text", ' ', 2, {"head", "body text"}}}) {
         std::vector<char> buf(c.text, c.text + std::strlen(c.text) + 1);
         std::vector<char*> parts = U::SplitString(buf.data(), c.sep, c.most);
         std::vector<std::string> got(parts.begin(), parts.end());

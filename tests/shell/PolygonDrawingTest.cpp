@@ -18,8 +18,7 @@ std::vector<float> Uv(const RecordedCommand* c) {
 // Where vertex i of a recorded command lands on the screen.
 b2Vec2 Screen(const RecordedCommand* c, int i) {
     float x, y, z;
-    c->draw.transform.Apply(c->draw.vertices[i * 3], c->draw.vertices[i * 3 + 1], c->draw.vertices[i * 3 + 2], x, y,
-                            z);
+    c->draw.transform.Apply(c->draw.vertices[i * 3], c->draw.vertices[i * 3 + 1], c->draw.vertices[i * 3 + 2], x, y, z);
     return b2Vec2(x, y);
 }
 
@@ -131,9 +130,9 @@ TEST_F(Drawing, CullsByTheEnlargedSquareStrictlyOnBothSides) {
         b2Vec2 pos;
         bool drawn;
     } cases[] = {
-        {b2Vec2(edgeX - in, 0), true},  {b2Vec2(edgeX + in, 0), false}, {b2Vec2(-edgeX + in, 0), true},
-        {b2Vec2(-edgeX - in, 0), false}, {b2Vec2(0, edgeY - in), true}, {b2Vec2(0, edgeY + in), false},
-        {b2Vec2(0, -edgeY + in), true}, {b2Vec2(0, -edgeY - in), false},
+        {b2Vec2(edgeX - in, 0), true},   {b2Vec2(edgeX + in, 0), false},  {b2Vec2(-edgeX + in, 0), true},
+        {b2Vec2(-edgeX - in, 0), false}, {b2Vec2(0, edgeY - in), true},   {b2Vec2(0, edgeY + in), false},
+        {b2Vec2(0, -edgeY + in), true},  {b2Vec2(0, -edgeY - in), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(g.polygonDrawing.IsDrawable(c.pos, b2Vec2(0, 0), 10, 6), c.drawn) << c.pos.x << "," << c.pos.y;
@@ -175,8 +174,8 @@ TEST_F(Drawing, ThePoolGrowsToTheLargestFrameAndIsReused) {
 TEST_F(Drawing, PolygonStripOrderMappingAndLimits) {
     GameImage* img = stage.Solid(40, 20, {255, 255, 255, 255});
     // a hexagon in world units around the position, in a 4 x 2 box
-    const std::vector<b2Vec2> hex = {b2Vec2(-2, 0),    b2Vec2(-1, 1),   b2Vec2(1, 1),
-                                     b2Vec2(2, 0),     b2Vec2(1, -1),   b2Vec2(-1, -1)};
+    const std::vector<b2Vec2> hex = {b2Vec2(-2, 0), b2Vec2(-1, 1), b2Vec2(1, 1),
+                                     b2Vec2(2, 0),  b2Vec2(1, -1), b2Vec2(-1, -1)};
     g.DrawPolygon(img, hex, b2Vec2(0, 0), 4, 2, 0, b2Vec2(0, 0), 0);
     std::vector<b2Vec2> nine;
     for (int i = 0; i < 9; ++i) nine.push_back(b2Vec2(std::cos(i * 0.6f), std::sin(i * 0.6f)));
@@ -253,12 +252,13 @@ TEST_F(Drawing, ColourAndTargetStacks) {
     std::vector<std::string> seen;
     for (const RecordedCommand& c : log) {
         const char* t = c.target == a.renderTexture.get() ? "A" : c.target == b.renderTexture.get() ? "B" : "screen";
-        if (c.kind == RecordedCommand::Bind) seen.push_back(std::string("bind ") + t + (c.clear ? " clear" : ""));
-        else seen.push_back(std::string("draw ") + t);
+        if (c.kind == RecordedCommand::Bind)
+            seen.push_back(std::string("bind ") + t + (c.clear ? " clear" : ""));
+        else
+            seen.push_back(std::string("draw ") + t);
     }
-    const std::vector<std::string> want = {"bind A clear", "draw A",      "bind screen", "bind B clear",
-                                           "draw B",       "bind screen", "bind A",      "draw A",
-                                           "bind screen",  "draw screen"};
+    const std::vector<std::string> want = {"bind A clear", "draw A", "bind screen", "bind B clear", "draw B",
+                                           "bind screen",  "bind A", "draw A",      "bind screen",  "draw screen"};
     EXPECT_EQ(seen, want);
 }
 

@@ -25,7 +25,9 @@ protected:
         platform::FileUtils::SetAssetRoot(root);
     }
     void TearDown() override { platform::FileUtils::SetAssetRoot(oldRoot); }
-    void Door() { WriteTestPng(root + "/GameData/Graphic/game_images/door_bg.png", 64, 36, [](int, int) { return kDoor; }); }
+    void Door() {
+        WriteTestPng(root + "/GameData/Graphic/game_images/door_bg.png", 64, 36, [](int, int) { return kDoor; });
+    }
     // 60 x 20 with a transparent frame of 2 pixels
     void Logo() {
         WriteTestPng(root + "/GameData/Graphic/game_images/logo.png", 60, 20, [](int x, int y) {
@@ -93,7 +95,7 @@ TEST_F(LoadingPictures, ScreenshotsAreNumberedAndShowTheScreen) {
         ASSERT_EQ(shot.Width(), 320);
         ASSERT_EQ(shot.Height(), 180);
         auto px = [&](int x, int y) { return shot.Data() + (y * 320 + x) * shot.Channels(); };
-        EXPECT_NEAR(px(5, 5)[0], kDoor.r, 2) << name;    // the door in the corner
+        EXPECT_NEAR(px(5, 5)[0], kDoor.r, 2) << name;     // the door in the corner
         EXPECT_NEAR(px(160, 90)[1], kLogo.g, 2) << name;  // the logo in the middle
         EXPECT_EQ(px(5, 5)[3], 255);
     }

@@ -1,15 +1,15 @@
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cfloat>
 #include <climits>
 #include <csignal>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -149,8 +149,11 @@ TEST_F(SettingFile, VersionTwoConvertsColoursAndCustomBots) {
         int body, eye, newBody, newEye;
     } cases[] = {{3, 0, 225, 24}, {0, 9, 8, 143}, {9, 5, 271, 125}, {10, -1, 10, -1}, {-3, 12, -3, 12}};
     for (const Case& c : cases) {
-        WriteRaw(path, PlainFile({{0, "2"}, {17, std::to_string(c.body)}, {18, std::to_string(c.eye)},
-                                  {25, "7,7,1,8,8,0"}, {28, "99"}}));
+        WriteRaw(path, PlainFile({{0, "2"},
+                                  {17, std::to_string(c.body)},
+                                  {18, std::to_string(c.eye)},
+                                  {25, "7,7,1,8,8,0"},
+                                  {28, "99"}}));
         Setting s;
         ASSERT_TRUE(s.Load());
         EXPECT_EQ(s.bodyColor, c.newBody) << c.body;
@@ -167,11 +170,11 @@ TEST_F(SettingFile, ReadingRulesLineByLine) {
         const char* text;
         const char* saved;  // how the line reads back
     } cases[] = {
-        {1, "2", "0"},                   // only 1 is on
+        {1, "2", "0"},  // only 1 is on
         {1, "1", "1"},
         {2, "01", "1"},
         {3, "12abc", "12"},
-        {3, "abc", "0"},                 // no number: keeps the built-in 0
+        {3, "abc", "0"},  // no number: keeps the built-in 0
         {7, " -42", "-42"},
         {7, "99999999999999999999", "2147483647"},
         {7, "-99999999999999999999", "-2147483648"},
@@ -184,7 +187,7 @@ TEST_F(SettingFile, ReadingRulesLineByLine) {
         {22, "1,5,3", "5,3"},
         {30, "4", ","},
         {31, "1,2,3,4", "1,2,3,4"},
-        {25, "1,2,1,3,4", "1,2,1"},      // an incomplete bot is dropped
+        {25, "1,2,1,3,4", "1,2,1"},  // an incomplete bot is dropped
         {25, "1,2,5", "1,2,0"},
         {23, "99999999999,-1", "2147483647,-1"},
     };

@@ -148,8 +148,10 @@ TEST_F(TextTest, AlignmentPutsTheNamedCornerAtThePosition) {
     struct Case {
         int h, v;
         int vertex;  // 0 bottom-left, 1 bottom-right, 2 top-left, 3 top-right
-    } cases[] = {{TEXT_HALIGN_RIGHT, TEXT_VALIGN_BOTTOM, 1}, {TEXT_HALIGN_LEFT, TEXT_VALIGN_TOP, 2},
-                 {TEXT_HALIGN_LEFT, TEXT_VALIGN_BOTTOM, 0}, {TEXT_HALIGN_RIGHT, TEXT_VALIGN_TOP, 3}};
+    } cases[] = {{TEXT_HALIGN_RIGHT, TEXT_VALIGN_BOTTOM, 1},
+                 {TEXT_HALIGN_LEFT, TEXT_VALIGN_TOP, 2},
+                 {TEXT_HALIGN_LEFT, TEXT_VALIGN_BOTTOM, 0},
+                 {TEXT_HALIGN_RIGHT, TEXT_VALIGN_TOP, 3}};
     for (const Case& c : cases) {
         text.DrawString("Corner", pos, 0, c.h, c.v);
         auto draws = Frame();
