@@ -1,11 +1,22 @@
-# tamvik_library(<folder> DEPENDS <targets...>)
-# Builds every .cpp of the folder into the static library tamvik_<folder>, aliased
-# tamvik::<folder>. Includes are relative to the repository root.
+# tamvik_library(<name> [RECURSE] DEPENDS <targets...>)
+# Builds every .cpp of the folder (with RECURSE, of its subfolders too) into the static
+# library tamvik_<name>, aliased tamvik::<name>. Includes are relative to the repository
+# root. A folder without sources yet is an interface library that passes its dependencies on.
 function(tamvik_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(tamvik_${name} STATIC ${sources})
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPENDS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  if(sources)
+    add_library(tamvik_${name} STATIC ${sources})
+    target_include_directories(tamvik_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(tamvik_${name} PUBLIC ${ARG_DEPENDS})
+  else()
+    add_library(tamvik_${name} INTERFACE)
+    target_include_directories(tamvik_${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(tamvik_${name} INTERFACE ${ARG_DEPENDS})
+  endif()
   add_library(tamvik::${name} ALIAS tamvik_${name})
-  target_include_directories(tamvik_${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(tamvik_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
