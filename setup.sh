@@ -2,8 +2,9 @@
 # Tamvik set-up for a Debian 12 machine.
 #   ./setup.sh play [game options]   install what is missing, build, start the game
 #   ./setup.sh test                  install what is missing, build twice (optimised and
-#                                    sanitized) and run every test in both builds, then run
-#                                    each fuzz target for TAMVIK_FUZZ_SECONDS (30) seconds
+#                                    sanitized, warnings as errors) and run every test in both
+#                                    builds, then run each fuzz target for TAMVIK_FUZZ_SECONDS
+#                                    (30) seconds
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -74,10 +75,10 @@ case "$mode" in
     export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
     export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
     echo "== optimised build"
-    configure_and_build "$here/build/release" -DCMAKE_BUILD_TYPE=Release
+    configure_and_build "$here/build/release" -DCMAKE_BUILD_TYPE=Release -DTAMVIK_WERROR=ON
     (cd "$here/build/release" && ctest --output-on-failure -j "$jobs")
     echo "== sanitized build (AddressSanitizer + UndefinedBehaviorSanitizer)"
-    configure_and_build "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTAMVIK_SANITIZE=ON
+    configure_and_build "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTAMVIK_SANITIZE=ON -DTAMVIK_WERROR=ON
     (cd "$here/build/asan" &&
       ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1" \
       UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
@@ -85,7 +86,8 @@ case "$mode" in
     fuzz_seconds="${TAMVIK_FUZZ_SECONDS:-30}"
     echo "== fuzzing (libFuzzer + AddressSanitizer + UndefinedBehaviorSanitizer), ${fuzz_seconds} s per target"
     configure_and_build "$here/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-      -DCMAKE_CXX_COMPILER=clang++ -DTAMVIK_SANITIZE=ON -DTAMVIK_FUZZ=ON -DTAMVIK_TESTS=OFF -DTAMVIK_BENCH=OFF \
+      -DCMAKE_CXX_COMPILER=clang++ -DTAMVIK_SANITIZE=ON -DTAMVIK_WERROR=ON -DTAMVIK_FUZZ=ON -DTAMVIK_TESTS=OFF \
+      -DTAMVIK_BENCH=OFF \
       --target fuzz_all
     for src in "$here"/fuzz/*.cpp; do
       name="$(basename "$src" .cpp)"

@@ -20,7 +20,7 @@ namespace {
 constexpr float kSpacing = 30;
 
 struct Crowd {
-    Crowd(int count, bool walking) : walking(walking) {
+    Crowd(int count, bool walk) : walking(walk) {
         srand48(1);
         Geometry floor;
         floor.type = GEOMETRY_SOLID_EDGES;

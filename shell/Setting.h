@@ -6,7 +6,7 @@
 // One entry of the player's custom bot list.
 class CustomBot {
 public:
-    CustomBot(int skinType, int skinCode, bool enabled) : skinType(skinType), skinCode(skinCode), enabled(enabled) {}
+    CustomBot(int type, int code, bool on) : skinType(type), skinCode(code), enabled(on) {}
     bool operator==(const CustomBot& o) const {
         return skinType == o.skinType && skinCode == o.skinCode && enabled == o.enabled;
     }

@@ -57,10 +57,10 @@ public:
     // --- Set-up ---
     // Copies the walk paths (forgetting any built graph and route) and builds the links.
     void SetAIPaths(const std::vector<AIPath>& paths);
-    void SetAILevel(int level) { SetAILevel(level, level); }
+    void SetAILevel(int both) { SetAILevel(both, both); }
     // Both clamped to at most maxLevel; a range given high to low is taken low to high.
     void SetAILevel(int low, int high);
-    void SetUnlimitLevel(int level) { SetUnlimitLevel(level, level); }
+    void SetUnlimitLevel(int both) { SetUnlimitLevel(both, both); }
     void SetUnlimitLevel(int low, int high);
     void SetAimingAttack(bool on) { aimingAttack = on; }
     void SetColor(float r, float g, float b, float a);

@@ -17,7 +17,7 @@ PhysicWorld::PhysicWorld() { InitPhysicWorld(b2Vec2(0, -50)); }
 
 PhysicWorld::~PhysicWorld() { delete world; }
 
-void PhysicWorld::InitPhysicWorld(b2Vec2 gravity) {
+void PhysicWorld::InitPhysicWorld(b2Vec2 worldGravity) {
     delete world;
     breakableJoints.clear();
     prismaticJoints.clear();
@@ -26,7 +26,7 @@ void PhysicWorld::InitPhysicWorld(b2Vec2 gravity) {
     destructionObservers.clear();
 
     enabled = true;
-    this->gravity = gravity;
+    gravity = worldGravity;
     world = new b2World(gravity);
     world->SetContactListener(this);
     world->SetDestructionListener(this);

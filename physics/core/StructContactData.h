@@ -5,8 +5,8 @@ class b2Body;
 
 // One body touched by an attack sensor during one frame; a plain value.
 struct StructContactData {
-    StructContactData(b2Body* body, const b2Vec2& point, const b2Vec2& velocity)
-        : point(point), velocity(velocity), body(body) {}
+    StructContactData(b2Body* touched, const b2Vec2& sensorPoint, const b2Vec2& touchedVelocity)
+        : point(sensorPoint), velocity(touchedVelocity), body(touched) {}
 
     b2Vec2 point;     // where the sensor that touched it was
     b2Vec2 velocity;  // the touched body's linear velocity then

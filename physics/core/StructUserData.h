@@ -11,10 +11,10 @@ enum UserDataKindEnum : int {
 // a body without a record (map layers, items, effects) is ignored by every reader.
 struct StructUserData {
     StructUserData() = default;
-    void SetUserData(int kind, void* pointer, int extra) {
-        this->kind = kind;
+    void SetUserData(int userKind, void* pointer, int userExtra) {
+        kind = userKind;
         object = pointer;
-        this->extra = extra;
+        extra = userExtra;
     }
 
     int kind = USER_DATA_NONE;  // a UserDataKindEnum

@@ -8,8 +8,14 @@ class b2Body;
 // One hit waiting in a fighter's hit queue; a plain value, copied into the queue.
 class HittedInfo {
 public:
-    HittedInfo(b2Body* body, float damage, float hurtingTime, const b2Vec2& direction, HitType type, void* source)
-        : body(body), damage(damage), hurtingTime(hurtingTime), direction(direction), type(type), source(source) {}
+    HittedInfo(b2Body* hitBody, float hitDamage, float hitHurtingTime, const b2Vec2& hitDirection, HitType hitType,
+               void* hitSource)
+        : body(hitBody),
+          damage(hitDamage),
+          hurtingTime(hitHurtingTime),
+          direction(hitDirection),
+          type(hitType),
+          source(hitSource) {}
 
     b2Body* body;       // the struck part of the fighter's own body, never null in the queue
     float damage;       // before rounding

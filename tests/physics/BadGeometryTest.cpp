@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PolygonCase{"sliver", {b2Vec2(0, 0), b2Vec2(1000, 0), b2Vec2(500, 1e-10f)}},
                       PolygonCase{"nan", {b2Vec2(0, 0), b2Vec2(1, 0), b2Vec2(NaN, 1)}},
                       PolygonCase{"infinite", {b2Vec2(0, 0), b2Vec2(Inf, 0), b2Vec2(0, 1)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(BadGeometry, MoreThanEightPointsKeepsTheFirstEight) {
     PhysicWorld world;
@@ -268,7 +268,7 @@ TEST(BadGeometry, QueriesThatWouldReadInvalidData) {
 
 // Tries every change Box2D forbids inside a step, from inside the step.
 struct Meddler final : PhysicEventDelegate {
-    explicit Meddler(PhysicWorld* world) : world(world) {}
+    explicit Meddler(PhysicWorld* meddled) : world(meddled) {}
     bool PreSolveContact(b2Body* own, b2Body* other, b2Contact*) override {
         if (tried) return true;
         tried = true;

@@ -21,9 +21,9 @@ public:
 // A weapon with the answers a bot asks for.
 class ToyWeapon : public LogItem {
 public:
-    ToyWeapon(b2Vec2 at, bool thrown, float meleeDistance = 0, float gravityOffset = 0)
-        : LogItem(nullptr, "toy", at), melee(meleeDistance), gravity(gravityOffset) {
-        this->thrown = thrown;
+    ToyWeapon(b2Vec2 place, bool isThrown, float meleeDistance = 0, float gravityOffset = 0)
+        : LogItem(nullptr, "toy", place), melee(meleeDistance), gravity(gravityOffset) {
+        thrown = isThrown;
     }
     float GetMeleeDistance() override { return melee; }
     float GetGravityOffset(float) override { return gravity; }

@@ -81,6 +81,6 @@ INSTANTIATE_TEST_SUITE_P(Table, CollisionFilter,
                                            FilterCase{"loose_item_and_map_ground", LOOSE_ITEM, MAP_GROUND, true},
                                            FilterCase{"loose_item_and_fighter", LOOSE_ITEM, CIRCLE_OF_2, false},
                                            FilterCase{"anchor_and_map_ground", ANCHOR, MAP_GROUND, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Types, LayerBone,
                                            LayerCase{"drop_through", GEOMETRY_DROP_EDGES, 3, b2Shape::e_edge, 0x0036},
                                            LayerCase{"solid", GEOMETRY_SOLID_EDGES, 3, b2Shape::e_edge, 0x0012},
                                            LayerCase{"unknown", 9, 0, b2Shape::e_edge, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(CorePhysicUtility, PolygonInAnyOrderBuildsTheSameFixture) {
     PhysicWorld world;
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ChainResampling,
                                            ChainCase{"negative_link", {b2Vec2(0, 0), b2Vec2(10, 0)}, -1, 0},
                                            ChainCase{"nan_link", {b2Vec2(0, 0), b2Vec2(10, 0)}, std::nanf(""), 0},
                                            ChainCase{"too_many_links", {b2Vec2(0, 0), b2Vec2(1000, 0)}, 0.001f, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(CorePhysicUtility, ChainLinksSitBetweenTheirPoints) {
     PhysicWorld world;

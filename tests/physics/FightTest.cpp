@@ -46,7 +46,8 @@ public:
 // Walks towards the other fighter with a held swipe, and taps at its chest when in reach.
 class Script {
 public:
-    Script(Ragdoll* self, ScriptedTouch* touch, int tapEvery) : self(self), touch(touch), tapEvery(tapEvery) {}
+    Script(Ragdoll* fighter, ScriptedTouch* fingers, int tapFrames)
+        : self(fighter), touch(fingers), tapEvery(tapFrames) {}
 
     void Frame(Ragdoll* other, int frame) {
         RDBone* bone = self->GetBone();
@@ -100,7 +101,7 @@ public:
 class Strip {
 public:
     static constexpr int kColumns = 4;
-    Strip(int w, int h) : w(w), h(h) {}
+    Strip(int width, int height) : w(width), h(height) {}
     void Add(const std::vector<std::uint8_t>& bottomUp) { frames.push_back(bottomUp); }
     bool Write(const std::string& path) const {
         const int n = static_cast<int>(frames.size());

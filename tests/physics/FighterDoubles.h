@@ -22,7 +22,7 @@ inline void Note(EventLog* log, const std::string& s) {
 
 class LogControl : public RDControl {
 public:
-    explicit LogControl(EventLog* log, std::string name = "control") : log(log), name(std::move(name)) {}
+    explicit LogControl(EventLog* events, std::string label = "control") : log(events), name(std::move(label)) {}
     ~LogControl() override { Note(log, name + " deleted"); }
     void GoodbyeRagdoll(Ragdoll*) override { Note(log, name + " goodbye"); }
     void Reset() override {
@@ -39,7 +39,7 @@ public:
 
 class LogSkill : public RDSkill {
 public:
-    explicit LogSkill(EventLog* log, SkillTypeEnum t = SKILL_KI) : log(log) { type = t; }
+    explicit LogSkill(EventLog* events, SkillTypeEnum t = SKILL_KI) : log(events) { type = t; }
     ~LogSkill() override { Note(log, "skill deleted"); }
     bool IsShotSkill() override { return shot; }
     void SetGameSoundText(SoundText* s) override { sink = s; }
@@ -63,7 +63,8 @@ public:
 
 class LogPlugin : public RDPlugin {
 public:
-    LogPlugin(EventLog* log, std::string name, RDPluginTypeEnum t = RD_PLUGIN_MELEE) : log(log), name(std::move(name)) {
+    LogPlugin(EventLog* events, std::string label, RDPluginTypeEnum t = RD_PLUGIN_MELEE)
+        : log(events), name(std::move(label)) {
         type = t;
     }
     ~LogPlugin() override { Note(log, name + " deleted"); }
@@ -78,8 +79,8 @@ public:
 // An item lying at a point, touching boxes within its half-size.
 class LogItem : public RDItem {
 public:
-    LogItem(EventLog* log, std::string name, b2Vec2 at = b2Vec2(0, 0), RDItemTypeEnum t = RD_ITEM_SWORD)
-        : log(log), name(std::move(name)), at(at) {
+    LogItem(EventLog* events, std::string label, b2Vec2 place = b2Vec2(0, 0), RDItemTypeEnum t = RD_ITEM_SWORD)
+        : log(events), name(std::move(label)), at(place) {
         type = t;
     }
     ~LogItem() override { Note(log, name + " deleted"); }
@@ -117,7 +118,7 @@ public:
 
 class LogWorldPlugin : public RDWorldPlugin {
 public:
-    LogWorldPlugin(EventLog* log, std::string name) : log(log), name(std::move(name)) {}
+    LogWorldPlugin(EventLog* events, std::string label) : log(events), name(std::move(label)) {}
     ~LogWorldPlugin() override { Note(log, name + " deleted"); }
     void RagdollBeAttacked(Ragdoll*, b2Body*, float, const b2Vec2&, HitType, void*) override {
         Note(log, name + " hit");
@@ -133,7 +134,8 @@ public:
 // A fighter that says when it hears a goodbye, is drawn, updated and deleted.
 class LogRagdoll : public Ragdoll {
 public:
-    LogRagdoll(GameContext* ctx, EventLog* log, std::string name) : Ragdoll(ctx), log(log), name(std::move(name)) {}
+    LogRagdoll(GameContext* ctx, EventLog* events, std::string label)
+        : Ragdoll(ctx), log(events), name(std::move(label)) {}
     ~LogRagdoll() override { Note(log, name + " deleted"); }
     void Update(GameContext* ctx) override {
         Note(log, name + " update");
@@ -154,7 +156,7 @@ public:
 // A body that says when it is deleted.
 class LogBone : public RDBone {
 public:
-    explicit LogBone(EventLog* log) : log(log) {}
+    explicit LogBone(EventLog* events) : log(events) {}
     ~LogBone() override { Note(log, "bone deleted"); }
     EventLog* log;
 };

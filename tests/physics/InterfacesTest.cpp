@@ -70,7 +70,7 @@ struct World final : RDItemDelegate {
 };
 
 struct Knife final : RDItem {
-    explicit Knife(bool* gone) : gone(gone) { type = RD_ITEM_KUNAI; }
+    explicit Knife(bool* deleted) : gone(deleted) { type = RD_ITEM_KUNAI; }
     ~Knife() override { *gone = true; }
     bool IsThrowItem() override { return true; }
     void GoodbyeRagdoll(Ragdoll*) override {}  // keeps its thrower

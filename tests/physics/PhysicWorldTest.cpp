@@ -145,7 +145,7 @@ TEST_F(OneWay, SolidEdgeStopsTheSameBall) {
 }
 
 struct Answering final : PhysicEventDelegate {
-    explicit Answering(bool answer) : answer(answer) {}
+    explicit Answering(bool reply) : answer(reply) {}
     bool PreSolveContact(b2Body* own, b2Body* other, b2Contact*) override {
         ++calls;
         lastOwn = own;
@@ -188,7 +188,7 @@ TEST_F(OneWay, ObserverAnsweringFalseSkipsTheRuleEvenIfAnotherSaysTrue) {
 // by an earlier observer of the same contact is not asked.
 TEST_F(OneWay, AContactAsksOnlyTheObserversOfItsBodiesInRegistrationOrder) {
     struct Logging final : PhysicEventDelegate {
-        Logging(std::vector<int>* log, int id) : log(log), id(id) {}
+        Logging(std::vector<int>* calls, int name) : log(calls), id(name) {}
         bool PreSolveContact(b2Body* own, b2Body*, b2Contact*) override {
             log->push_back(id);
             if (drop) world->UnregisterContactListener(dropBody, drop);

@@ -9,7 +9,7 @@ namespace {
 // Stands its ground and throws a right punch at its opponent every 90 ticks.
 class SparringControl : public RDControl {
 public:
-    explicit SparringControl(Ragdoll* opponent) : opponent(opponent) {}
+    explicit SparringControl(Ragdoll* other) : opponent(other) {}
     void Update(GameContext*) override {
         if (++tick % 90 != 0 || !opponent) return;
         delegate->AttackControl(ATTACK_RIGHT_HAND, opponent->GetPosition() + b2Vec2(0, 2), 1.0f, true);

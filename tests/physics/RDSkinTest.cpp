@@ -16,7 +16,7 @@ namespace {
 // A costume that writes each hook into a log with the number of draws made before it.
 class LoggingClothes : public RDClothes {
 public:
-    LoggingClothes(std::vector<std::string>* log, GameGraphic* g) : log(log), g(g) {}
+    LoggingClothes(std::vector<std::string>* calls, GameGraphic* graphic) : log(calls), g(graphic) {}
     RDClothes* Clone() override { return new LoggingClothes(log, g); }
     void Update(RDBone*, b2Vec2 offset, float scale) override {
         Note("Update");

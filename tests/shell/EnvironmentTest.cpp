@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1},
         // a low DPI, which an integer division would turn into 0
         MetricCase{"s1280x720_dpi160", 1280, 720, 160, 1024.0f / 9, 64, 8.0f / 9, 9.0f / 8, std::sqrt(160.0f / 240)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Environment, AngleRatioIsTheFloatOf180Over3_1416) {
     EXPECT_FLOAT_EQ(ANGLE_RATIO, static_cast<float>(180 / 3.1416));

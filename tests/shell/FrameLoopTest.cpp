@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, FrameFactor,
                                            FactorCase{"fps60", 60, 2.5f, 1},
                                            FactorCase{"fps120_first_second_keeps_1", 120, 0.9f, 1},
                                            FactorCase{"fps120_halves_after_a_second", 120, 1.5f, 0.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(FrameFactor, CarriesTheFractionOfASecondOver) {
     GameHarness game(1280, 720);

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Timers, TimerTiming,
                                            TimerCase{"plain_ticks_ignore_world_speed", 10, 1, 0.5f, false, 11},
                                            TimerCase{"world_ticks_at_half_speed", 10, 1, 0.5f, true, 21},
                                            TimerCase{"world_ticks_at_double_speed", 10, 1, 2, true, 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 struct TweenCase {
     const char* name;
@@ -135,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         TweenCase{
             "ping-pong with repeat 2 does it twice", Tween(EASE_LINEAR, 0, 2, 2, 2, true), {0, 1, 2, 1, 0, 1, 2, 1, 0}},
         TweenCase{"duration 0 ends at once at its target", Tween(EASE_LINEAR, 3, 9, 0), {9}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& tested) {
+        std::string n = tested.param.name;
         for (char& ch : n)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;

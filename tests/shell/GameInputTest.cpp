@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Input, TouchSequences,
                                                      {{'d', 1}, {'|', 0}, {'m', 2}, {'|', 0}, {'|', 0}},
                                                      {TOUCH_DOWN, TOUCH_NONE, TOUCH_NONE},
                                                      {1, 2, 2}}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& tested) {
+                             std::string n = tested.param.name;
                              for (char& ch : n)
                                  if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return n;

@@ -19,7 +19,7 @@ namespace {
 
 // Records what it receives, in one log shared by all observers of a test.
 struct Observer : NotificationDelegate {
-    Observer(std::vector<std::string>& log, std::string tag) : log(log), tag(std::move(tag)) {}
+    Observer(std::vector<std::string>& shared, std::string label) : log(shared), tag(std::move(label)) {}
     void NotificationCallback(const char* name, void* data) override {
         log.push_back(tag + ":" + name);
         thread = std::this_thread::get_id();

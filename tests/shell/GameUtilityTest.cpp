@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                                0.7853982f,
                                false},
                       RectCase{"small_inside_long", {0, 0}, {3, 0.2f}, 0.5f, {0, 0}, {0.1f, 0.1f}, -1, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(GameUtility, SegmentCrossing) {
     b2Vec2 out;

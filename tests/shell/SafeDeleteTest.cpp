@@ -13,8 +13,8 @@ namespace {
 
 // Logs its stop request, every poll and its deletion.
 struct Worker : SafeObject {
-    Worker(std::vector<std::string>& log, std::string name, bool gone = false)
-        : log(log), name(std::move(name)), gone(gone) {}
+    Worker(std::vector<std::string>& shared, std::string label, bool deleted = false)
+        : log(shared), name(std::move(label)), gone(deleted) {}
     ~Worker() override { log.push_back("deleted " + name); }
     void Delete() override {
         log.push_back("stop " + name);
