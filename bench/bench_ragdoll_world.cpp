@@ -80,7 +80,8 @@ void RunFight(benchmark::State& state) {
         CorePhysicUtility::CreateLayerBone(physics.world, {floor});
         RagdollWorld world(nullptr);
         for (int i = 0; i < count; ++i) {
-            const float x = (i / 2) * 40.0f - count * 10.0f + (i % 2 ? 4.0f : -4.0f);
+            const int pair = i / 2;  // fighters stand in pairs, 8 apart
+            const float x = pair * 40.0f - count * 10.0f + (i % 2 ? 4.0f : -4.0f);
             auto* bone = new RDBone();
             bone->CreateRagdollBone(&physics, b2Vec2(x, 4.5f), 2.0f, physics.GetNextGroupFilter());
             bone->SetHealthMax(1e9f);

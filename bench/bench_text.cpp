@@ -38,8 +38,9 @@ void DrawText(benchmark::State& state, platform::Backend backend, bool changing)
         graphic.ResetDrawingID();
         for (int i = 0; i < n; ++i) {
             const char* t = texts[changing ? (i + frame) % 64 : i % 64];
-            graphic.DrawString(t, b2Vec2(-50.0f + (i % 10) * 10, -30.0f + (i / 10) * 3), 0, 1, 1, i % 2 == 0,
-                               i % 3 == 0, false);
+            const int row = i / 10;
+            graphic.DrawString(t, b2Vec2(-50.0f + (i % 10) * 10, -30.0f + row * 3), 0, 1, 1, i % 2 == 0, i % 3 == 0,
+                               false);
         }
         renderer->Render(view);
         ++frame;

@@ -72,7 +72,7 @@ void DesktopBridge::LoadImage() {
     Start([this, dest] { Pick(dest); });
 }
 
-void DesktopBridge::Pick(std::string dest) {
+void DesktopBridge::Pick(const std::string& dest) {
     std::string chosen = options_.pickImagePath;
     bool ok = !chosen.empty() || RunDialog(chosen);
     if (ok) ok = CopyPicture(chosen, dest);
@@ -107,6 +107,7 @@ bool DesktopBridge::RunDialog(std::string& chosen) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;

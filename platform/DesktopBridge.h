@@ -60,7 +60,7 @@ private:
     };
     void Start(std::function<void()> work);
     void Reap(bool all);
-    void Pick(std::string dest);
+    void Pick(const std::string& dest);
     bool RunDialog(std::string& chosen);
     bool SleepUnlessStopped(int ms);
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/GLBackend.h"
@@ -340,8 +341,8 @@ void Host::RenderFrame() {
     ScreenView view;
     view.viewportX = static_cast<int>(fit_.offsetX);
     view.viewportY = static_cast<int>(fit_.offsetY);
-    view.viewportWidth = static_cast<int>(design_.width * fit_.scale + 0.5f);
-    view.viewportHeight = static_cast<int>(design_.height * fit_.scale + 0.5f);
+    view.viewportWidth = static_cast<int>(std::lround(design_.width * fit_.scale));
+    view.viewportHeight = static_cast<int>(std::lround(design_.height * fit_.scale));
     view.designWidth = design_.width;
     view.designHeight = design_.height;
     view.depthTest = depthTest_;
@@ -349,8 +350,8 @@ void Host::RenderFrame() {
 }
 
 bool Host::RenderCapture(const std::string& path) {
-    const int w = static_cast<int>(design_.width + 0.5f);
-    const int h = static_cast<int>(design_.height + 0.5f);
+    const int w = static_cast<int>(std::lround(design_.width));
+    const int h = static_cast<int>(std::lround(design_.height));
     std::shared_ptr<RenderTarget> shot = RenderTarget::Create(w, h);
     ScreenView view;
     view.viewportWidth = w;

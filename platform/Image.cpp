@@ -90,8 +90,8 @@ bool PngSizesAreSound(const std::uint8_t* data, std::size_t size) {
                 }
                 if (r == Z_STREAM_END) {
                     streamEnd = true;
-                } else if (r == Z_BUF_ERROR && z.avail_in == 0) {
-                    break;  // wants the next chunk
+                } else if (r == Z_BUF_ERROR && z.avail_in == 0) {  // NOLINT(bugprone-branch-clone): order matters
+                    break;                                         // wants the next chunk
                 } else if (r != Z_OK) {
                     sound = false;  // corrupt data: the decoder might read it otherwise
                     break;

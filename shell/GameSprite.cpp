@@ -251,7 +251,9 @@ b2Vec2 GameSprite::ConvertPixelPointToWorldPoint(int px, int py) const {
     GameImage* image = CurrentImage();
     if (!image) return position;
     const b2Vec2 s = GetScale();
-    b2Vec2 v(static_cast<float>(px - image->pixelWidth / 2), static_cast<float>(image->pixelHeight / 2 - py));
+    // Integer halves: the pixel grid's centre, as the inverse of ConvertWorldPointToPixelPoint.
+    b2Vec2 v(static_cast<float>(px - image->pixelWidth / 2),    // NOLINT(bugprone-integer-division)
+             static_cast<float>(image->pixelHeight / 2 - py));  // NOLINT(bugprone-integer-division)
     v.x *= s.x * WORLD_RATIO;
     v.y *= s.y * WORLD_RATIO;
     return Rotate(v, angle) + position;

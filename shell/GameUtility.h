@@ -41,8 +41,8 @@ public:
     static bool IsPointUnderPath(b2Vec2 p, const std::vector<b2Vec2>& path);
     static float GetPolygonArea(const std::vector<b2Vec2>& polygon);
     static void GetRotatyBoundingBox(const std::vector<b2Vec2>& polygon, b2Vec2& centre, b2Vec2& size, float& angle);
-    static void _GetRotatyBoundingBox(const std::vector<b2Vec2>& polygon, b2Vec2 origin, b2Vec2 unitDir, b2Vec2& centre,
-                                      b2Vec2& size);
+    static void _GetRotatyBoundingBox(  // NOLINT(bugprone-reserved-identifier): the game's own name
+        const std::vector<b2Vec2>& polygon, b2Vec2 origin, b2Vec2 unitDir, b2Vec2& centre, b2Vec2& size);
 
     // Random numbers and noise
     static int RandomInt(int a, int b);  // [a, b], both included

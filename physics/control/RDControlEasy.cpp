@@ -134,9 +134,7 @@ void RDControlEasy::Finger1TouchMove(const b2Vec2& p) {
     if (command == MOVE_NONE) {
         bone->StopMoving();
         if (bone->GetStandingState() == 0) {
-            if (!bone->IsTouchingGround()) {
-                bone->LayDown();
-            } else if (bone->CanJumpDown()) {
+            if (bone->IsTouchingGround() && bone->CanJumpDown()) {
                 bone->Jump(JUMP_DOWN, b2Vec2(0, -50));
                 touching = false;
             } else {

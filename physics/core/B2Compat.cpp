@@ -287,7 +287,9 @@ void B2Compat::SetUserData(b2BodyDef& def, StructUserData* data) {
 }
 
 StructUserData* B2Compat::GetStructUserData(b2Body* body) {
-    return body ? reinterpret_cast<StructUserData*>(body->GetUserData().pointer) : nullptr;
+    if (!body) return nullptr;
+    // 2.4 keeps the record as an integer, stored from the pointer by SetUserData.
+    return reinterpret_cast<StructUserData*>(body->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void B2Compat::Retune(b2Joint* joint) {

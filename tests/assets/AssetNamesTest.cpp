@@ -279,7 +279,8 @@ bool ReadWav(const std::string& path, Wav& w) {
         at += 8 + size + (size & 1);
     }
     if (w.channels == 0 || w.rate == 0 || w.bits == 0) return false;
-    w.seconds = static_cast<double>(dataBytes) / (w.channels * w.rate * (w.bits / 8));
+    const int bytesPerSample = w.bits / 8;
+    w.seconds = static_cast<double>(dataBytes) / (w.channels * w.rate * bytesPerSample);
     return true;
 }
 

@@ -31,7 +31,7 @@ AILink Link(int source, int kind = AI_LINK_JUMP, b2Vec2 point = b2Vec2(0, 0), fl
     return l;
 }
 
-AIPathGraph Built(std::vector<AIPath> paths) {
+AIPathGraph Built(const std::vector<AIPath>& paths) {
     AIPathGraph g;
     g.SetAIPaths(paths);
     EXPECT_TRUE(g.CreateAIMap(H));
@@ -201,7 +201,7 @@ TEST(AIPathGraph, LinksNamingNoOtherPathOrNotFiniteAreDropped) {
 }
 
 // Paths 0..n-1 with the given links: {into, from}.
-AIPathGraph Linked(int n, std::vector<std::pair<int, int>> links) {
+AIPathGraph Linked(int n, const std::vector<std::pair<int, int>>& links) {
     std::vector<AIPath> paths(n);
     for (auto [into, from] : links) paths[into].links.push_back(Link(from));
     AIPathGraph g;

@@ -217,6 +217,7 @@ TEST(B2CompatPolygon, WeldsAndTruncatesAsTheOldVersion) {
     EXPECT_EQ(shape.m_count, 4);
     // Only the first 8 points count: the far ninth point is left out.
     std::vector<b2Vec2> ten;
+    ten.reserve(10);
     for (int i = 0; i < 8; ++i) ten.push_back(b2Vec2(std::cos(i * PI / 4), std::sin(i * PI / 4)));
     ten.push_back(b2Vec2(50, 50));
     ten.push_back(b2Vec2(-50, 50));

@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BadGeometry, MoreThanEightPointsKeepsTheFirstEight) {
     PhysicWorld world;
     std::vector<b2Vec2> twelve;
+    twelve.reserve(12);
     for (int i = 0; i < 12; ++i) twelve.push_back(b2Vec2(std::cos(i * 0.5f), std::sin(i * 0.5f)));
     b2Body* body = U::CreatePolygonBody(world.world, twelve, b2Vec2(0, 0), 0, 0);
     ASSERT_NE(body, nullptr);

@@ -236,6 +236,7 @@ TEST(CorePhysicUtility, ArrangeCounterClockwiseGivesOneOrderForEveryPermutation)
     int permutations = 0;
     do {
         std::vector<b2Vec2> v;
+        v.reserve(order.size());
         for (int i : order) v.push_back(hexagon[i]);
         U::ArrangeCouterClockwise(v);
         if (first.empty()) first = v;

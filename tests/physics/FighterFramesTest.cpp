@@ -27,7 +27,7 @@ std::string Film(Arena& arena, const std::string& name, int ticks, int every, fl
         }
         arena.Tick();
     }
-    const std::string path = kFrames + name + ".png";
+    std::string path = kFrames + name + ".png";
     EXPECT_TRUE(strip.Write(path)) << path;
     return path;
 }

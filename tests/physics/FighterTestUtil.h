@@ -15,7 +15,7 @@
 
 // The fighter as its body sees it, for tests: records every hit report and answers the
 // other fighters of the arena.
-class TestFighter : public RDBoneDelegate {
+class TestFighter final : public RDBoneDelegate {
 public:
     struct Hit {
         b2Body* body;

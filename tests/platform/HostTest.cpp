@@ -89,6 +89,7 @@ TEST(Host, HeadlessWindowRunsFramesAndMapsTheMouseAsTouch) {
 
 std::vector<int> Ids(const std::vector<platform::Touch>& touches) {
     std::vector<int> ids;
+    ids.reserve(touches.size());
     for (const platform::Touch& t : touches) ids.push_back(t.id);
     return ids;
 }

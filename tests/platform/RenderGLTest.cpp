@@ -72,7 +72,7 @@ protected:
         std::vector<std::uint8_t> px;
         EXPECT_TRUE(t.ReadPixels(px));
         if (px.empty()) return {-1, -1, -1, -1};
-        const std::uint8_t* p = &px[static_cast<std::size_t>((y * t.Width() + x) * 4)];
+        const std::uint8_t* p = &px[static_cast<std::size_t>(y * t.Width() + x) * 4];
         return {p[0], p[1], p[2], p[3]};
     }
 

@@ -51,7 +51,7 @@ TEST(TextLabelGL, AnOutlinedLabelIsUprightTintedAndBlackEdged) {
     int red = 0, black = 0, other = 0, upper = 0, lower = 0;
     for (int y = 0; y < 120; ++y) {
         for (int x = 0; x < 160; ++x) {
-            const std::uint8_t* p = &px[static_cast<std::size_t>((y * 160 + x) * 4)];
+            const std::uint8_t* p = &px[static_cast<std::size_t>(y * 160 + x) * 4];
             if (p[3] < 250) continue;
             if (p[0] > 240 && p[1] < 10 && p[2] < 10) {
                 ++red;

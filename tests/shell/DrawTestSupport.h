@@ -27,7 +27,7 @@ inline std::string WriteTestPng(const std::string& path, int w, int h, const std
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             Px p = fill(x, y);
-            std::uint8_t* d = &rgba[static_cast<std::size_t>((y * w + x) * 4)];
+            std::uint8_t* d = &rgba[static_cast<std::size_t>(y * w + x) * 4];
             d[0] = p.r;
             d[1] = p.g;
             d[2] = p.b;

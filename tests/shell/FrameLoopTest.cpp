@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ TEST_P(FrameFactor, IsMeasuredOncePerSecond) {
     const FactorCase& c = GetParam();
     GameHarness game(1280, 720);
     ASSERT_TRUE(game.Started());
-    int frames = static_cast<int>(c.seconds * c.fps + 0.5f);
+    int frames = static_cast<int>(std::lround(c.seconds * c.fps));
     game.RunFrames(frames, 1.0f / c.fps);
     EXPECT_NEAR(GAME_CONTEXT->frameFactor, c.factor, 0.01f);
 }

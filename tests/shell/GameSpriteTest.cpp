@@ -193,6 +193,7 @@ TEST_F(Sprite, PolygonAndSectorDrawing) {
     const RecordedCommand* q = draws[1];
     ASSERT_EQ(q->draw.vertexCount, 4);
     std::vector<b2Vec2> pts;
+    pts.reserve(4);
     for (int i = 0; i < 4; ++i) pts.push_back(b2Vec2(q->draw.vertices[i * 3] / 10, q->draw.vertices[i * 3 + 1] / 10));
     float minX = 9, maxX = -9, minY = 9, maxY = -9;
     for (const b2Vec2& p : pts) {

@@ -21,7 +21,7 @@ Rgba At(GameCustomImage& img, float fx, float fyFromTop) {
     if (px.empty()) return {-1, -1, -1, -1};
     const int x = static_cast<int>(fx * img.pixelWidth);
     const int y = img.pixelHeight - 1 - static_cast<int>(fyFromTop * img.pixelHeight);  // rows are bottom-up
-    const std::uint8_t* p = &px[static_cast<std::size_t>((y * img.pixelWidth + x) * 4)];
+    const std::uint8_t* p = &px[static_cast<std::size_t>(y * img.pixelWidth + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 

@@ -178,6 +178,7 @@ TEST_F(Drawing, PolygonStripOrderMappingAndLimits) {
                                      b2Vec2(2, 0),  b2Vec2(1, -1), b2Vec2(-1, -1)};
     g.DrawPolygon(img, hex, b2Vec2(0, 0), 4, 2, 0, b2Vec2(0, 0), 0);
     std::vector<b2Vec2> nine;
+    nine.reserve(9);
     for (int i = 0; i < 9; ++i) nine.push_back(b2Vec2(std::cos(i * 0.6f), std::sin(i * 0.6f)));
     g.DrawPolygon(img, nine, b2Vec2(0, 0), 4, 2, 0, b2Vec2(0, 0), 0);
     g.DrawPolygon(img, {b2Vec2(0, 0), b2Vec2(1, 0)}, b2Vec2(0, 0), 4, 2, 0, b2Vec2(0, 0), 0);  // too few

@@ -49,7 +49,7 @@ std::string Decoded(std::string raw) {
 }
 
 // 32 plain lines, with some lines replaced.
-std::string PlainFile(std::vector<std::pair<int, std::string>> changes) {
+std::string PlainFile(const std::vector<std::pair<int, std::string>>& changes) {
     Setting fresh;
     std::vector<std::string> lines = SplitLines(SaveText(fresh));
     for (auto& c : changes) lines[static_cast<std::size_t>(c.first)] = c.second;
