@@ -18,8 +18,8 @@ class ItemFrames {
 public:
     static constexpr int kColumns = 4;
 
-    ItemFrames(FightStage& stage, int width, int height, const std::string& name)
-        : stage(stage), w(width), h(height), shot(width, height) {
+    ItemFrames(FightStage& fight, int width, int height, const std::string& name)
+        : stage(fight), w(width), h(height), shot(width, height) {
         const std::string white = FreshTestDir(name) + "/white.png";
         std::vector<std::uint8_t> px(16 * 16 * 4, 255);
         platform::Image::WritePNG(white, 16, 16, px.data(), false);
