@@ -177,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Held, PhantomClicks,
                                                            g.Move(b2Vec2(0, 0));
                                                            g.Frames();
                                                        }}),
-                         [](const auto& info) {
-                             std::string s = info.param.name;
+                         [](const auto& test) {
+                             std::string s = test.param.name;
                              for (char& c : s)
                                  if (c == ' ') c = '_';
                              return s;

@@ -65,7 +65,7 @@ TEST_F(Toasts, RiseStayAndFadeOnPlainTicksEvenPausedAndSlowed) {
 TEST_F(Toasts, ALiftHidesTheToastsShownButNotOneAButtonAddsOnThatLift) {
     class AddToast : public GameButtonDelegate {
     public:
-        explicit AddToast(ToastMessage* list) : list(list) {}
+        explicit AddToast(ToastMessage* to) : list(to) {}
         void ButtonClickEventHandler(void*) override {
             list->ShowMessage("没有找到房间", 3.5f, b2Vec2(0, 0), 150, 0, true);
         }
