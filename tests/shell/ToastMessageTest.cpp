@@ -1,6 +1,7 @@
 // Toasts on plain ticks of the real frame loop: they rise, stay, fade upward and go, also
 // while the game is paused or slowed, and a lift anywhere dismisses them.
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,7 @@ TEST_F(Toasts, RiseStayAndFadeOnPlainTicksEvenPausedAndSlowed) {
     EXPECT_FLOAT_EQ(alpha[frames - 20], 1);  // still staying
     EXPECT_LT(alpha.back(), 0.05f);
     EXPECT_NEAR(y.back(), 15, 0.05f);  // and 3 more on the way out
+    std::printf("toast: stay 120, gone after %d frames\n", frames);
 }
 
 TEST_F(Toasts, ALiftHidesTheToastsShownButNotOneAButtonAddsOnThatLift) {
