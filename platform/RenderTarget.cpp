@@ -33,6 +33,11 @@ RenderTarget::~RenderTarget() {
     }
 }
 
+bool RenderTarget::UsableNow() const {
+    if (!texture_ || !texture_->HasGL()) return !GraphicsContext::HasGL();
+    return framebuffer_ && GraphicsContext::HasGL() && generation_ == GraphicsContext::Generation();
+}
+
 bool RenderTarget::ReadPixels(std::vector<std::uint8_t>& out) const {
     out.clear();
     if (!framebuffer_ || !GraphicsContext::HasGL() || generation_ != GraphicsContext::Generation()) return false;

@@ -22,6 +22,10 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     unsigned Framebuffer() const { return framebuffer_; }
+    // Whether drawing into it works now: a GL target while the context it was made in
+    // lives, a target without GL while no context is open. A target that outlived its
+    // context has no framebuffer any more (drawing into it would reach the screen).
+    bool UsableNow() const;
 
     // Reads the pixels now, bottom row first, premultiplied RGBA. False without GL. Call it
     // outside the frame's drawing (after the queue has run) to see what was drawn.

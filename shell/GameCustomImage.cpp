@@ -17,6 +17,8 @@ GameCustomImage::GameCustomImage(int width, int height) {
 
 GameCustomImage::~GameCustomImage() = default;
 
+bool GameCustomImage::IsUsable() const { return renderTexture && renderTexture->UsableNow(); }
+
 void GameCustomImage::BecomeTargetDraw(bool clear) {
     if (platform::Renderer* r = platform::Renderer::Current()) r->BeginTarget(renderTexture, clear);
 }

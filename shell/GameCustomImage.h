@@ -20,6 +20,8 @@ public:
     ~GameCustomImage() override;
 
     bool IsCustomImage() const override { return true; }
+    // Whether drawing into it works now (false once the GL context it was made in is gone).
+    bool IsUsable() const;
 
     // Begins drawing into the image, cleared to transparent black when clear.
     void BecomeTargetDraw(bool clear);
