@@ -3,19 +3,26 @@
 #include <string>
 
 namespace platform {
+class Host;
 class ShaderProgram;
-}
+}  // namespace platform
 
 // A shader effect: the built-in position-texture-colour vertex shader with a fragment
 // shader read from a packaged file, and the uniforms its users set. GameGraphic draws
 // with it while SetDrawEffect selects it. The uniform values live with the program, so a
-// rebuilt program keeps them. Owned by its user. Main thread only.
+// rebuilt program keeps them: when the platform reports a rebuilt renderer (a new GL
+// context), the effect builds its program again from the kept text by itself.
+//
+// A missing file or a shader that does not compile is reported once on stderr, naming
+// the file; the effect then has no program and draws with the default one. Owned by its
+// user. Main thread only.
 class GameEffect {
 public:
+    // Builds the program and listens for rebuilt renderers of the running host.
     explicit GameEffect(const std::string& shaderFile);
     GameEffect(const GameEffect&) = delete;
     GameEffect& operator=(const GameEffect&) = delete;
-    ~GameEffect();
+    ~GameEffect();  // stops listening
 
     // Reads the shader file and builds the program; false when the file is missing or the
     // shader does not compile (the effect then draws with the default program).
@@ -23,10 +30,21 @@ public:
     void setUniformVec2(const std::string& name, float x, float y);
     void setUniformFloat(const std::string& name, float value);
     // The program, or null when none could be built.
-    platform::ShaderProgram* GetProgram() const { return program.get(); }
-    // Builds the program again from the kept text (after the GL context was recreated).
+    platform::ShaderProgram* GetProgram() const { return built ? program.get() : nullptr; }
+    // Builds the program again from the kept text (after the GL context was recreated);
+    // the uniforms stay. False, with the message, when it does not build.
     bool Rebuild();
+    // Why the last build failed; empty after a success.
+    const std::string& LastError() const { return error; }
 
     std::shared_ptr<platform::ShaderProgram> program;
     std::string fragmentSource;
+    std::string shaderFile;
+    std::string error;
+    bool built = false;
+
+private:
+    void Report(const std::string& why);
+
+    platform::Host* listeningHost = nullptr;
 };
