@@ -68,6 +68,9 @@ const std::vector<Pattern>& Patterns() {
         both("game_images/skin/stick/head/head", K::IMAGE, 0, 24);      // the 25 built-in faces
         both("game_images/skin/stick/helmet/helmet", K::IMAGE, 1, 11);  // levelled bots' helmets
         both("attack_impact", K::SOUND, 1, 5);                          // a body hit, one of five
+        both("game_images/scene/star", K::IMAGE, 0, 5);                 // the backdrop's stars
+        both("game_images/scene/planet", K::IMAGE, 0, 4);               // its planets
+        both("game_images/scene/spaceship", K::IMAGE, 0, 3);            // its big ships
         return p;
     }();
     return patterns;
