@@ -1,0 +1,118 @@
+#pragma once
+#include <vector>
+
+#include <box2d/b2_math.h>
+
+#include "shell/ActionItem.h"
+#include "shell/GameColor.h"
+
+class GameActionManager;
+class GameCustomImage;
+class GameGraphic;
+class GameSprite;
+
+// The canvases astronauts draw themselves into, waiting for the next astronaut. Empty when
+// the game starts; a canvas goes in when its astronaut is deleted and comes out for the
+// next one, so there are never more canvases than astronauts ever lived at once. The
+// canvases are freed when the process ends.
+extern std::vector<GameCustomImage*> ASTRONAUT_CANVAS_POOL;
+
+// A tinted figure floating across the sky, built of several pictures (body and hands)
+// that it draws into its own off-screen canvas every update, so that the whole figure is
+// tilted, mirrored and tinted as one picture. The canvas comes from and goes back to
+// ASTRONAUT_CANVAS_POOL. Owned by SpaceAstronauts. Main thread only.
+class SpaceAstronaut {
+public:
+    SpaceAstronaut() = default;
+    SpaceAstronaut(const SpaceAstronaut&) = delete;
+    SpaceAstronaut& operator=(const SpaceAstronaut&) = delete;
+    virtual ~SpaceAstronaut() = default;
+
+    virtual b2Vec2 GetPosition() { return b2Vec2(0, 0); }
+    virtual void Update() {}
+    virtual void Draw(GameGraphic* graphic) {}
+
+    // A canvas of 150 x 150 pixels (15 x 15 world units) that a sprite showing it does not
+    // delete: the pool's first one that still works, else a new one. Pooled canvases of a
+    // GL context that has gone are deleted on the way (their framebuffers died with it).
+    static GameCustomImage* GetCanvas();
+    // Back into the pool; null is ignored.
+    static void ReturnCanvas(GameCustomImage* canvas);
+
+    static constexpr int kCanvasPixels = 150;
+
+    bool alive = true;
+};
+
+// An astronaut raising a greeting hand: it waves every 100 ticks, tilts by 30 degrees
+// over its crossing of 2000 world ticks and is mirrored half of the time (the hand then
+// on the other side). Starts and ends just outside the area.
+class HiAstronaut : public SpaceAstronaut, public ActionItemDelegate {
+public:
+    HiAstronaut(b2Vec2 from, b2Vec2 to, float areaWidth);
+    ~HiAstronaut() override;
+
+    b2Vec2 GetPosition() override;
+    void Update() override;
+    void Draw(GameGraphic* graphic) override;
+    void DidFinishAction(int tag) override;
+
+    GameActionManager* actionManager;
+    int tiltTag = 0;
+    GameCustomImage* canvas;
+    GameSprite* sprite;
+    GameSprite* body;
+    GameSprite* hand;
+    GameColor color;
+    b2Vec2 handOffset;
+    float areaWidth;
+    b2Vec2 velocity;
+};
+
+// An astronaut swinging both arms, the far one behind its body; it starts exactly at its
+// spawn point, tilts and crosses like the greeting one.
+class WavingAstronaut : public SpaceAstronaut, public ActionItemDelegate {
+public:
+    WavingAstronaut(b2Vec2 from, b2Vec2 to, float areaWidth);
+    ~WavingAstronaut() override;
+
+    b2Vec2 GetPosition() override;
+    void Update() override;
+    void Draw(GameGraphic* graphic) override;
+    void DidFinishAction(int tag) override;
+
+    GameActionManager* actionManager;
+    int tiltTag = 0;
+    GameCustomImage* canvas;
+    GameSprite* sprite;
+    GameSprite* body;
+    GameSprite* leftHand;
+    GameSprite* rightHand;
+    GameColor color;
+    b2Vec2 leftHandOffset;
+    b2Vec2 rightHandOffset;
+    float areaWidth;
+    b2Vec2 velocity;
+};
+
+// The astronauts of the backdrop: one starts each time the climb passes the next spawn
+// point (every 300 to 500 units); each is deleted once it has crossed to the far side or
+// sunk half an area height below the stage. The battle scene owns it and sets the area.
+// Owns its astronauts. Main thread only.
+class SpaceAstronauts {
+public:
+    SpaceAstronauts(float width, float height);
+    SpaceAstronauts(const SpaceAstronauts&) = delete;
+    SpaceAstronauts& operator=(const SpaceAstronauts&) = delete;
+    ~SpaceAstronauts();
+
+    // t: the scene's travelled distance.
+    void Update(float t);
+    void Draw(GameGraphic* graphic);
+    void SpawAstronaut();
+
+    std::vector<SpaceAstronaut*> astronauts;
+    float areaWidth;
+    float areaHeight;
+    float nextSpawn;
+};

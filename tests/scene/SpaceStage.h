@@ -1,0 +1,192 @@
+#pragma once
+// A stage for the space backdrop: a host (headless GL or recording) with the game's
+// context over the built GameData (every picture loaded, a listening sound manager), and
+// a sky of the six backdrop collections and the messages driven as the battle scene
+// drives them: updated and drawn with the camera lifted by the travelled distance, in the
+// scene's order, the timers run between update and draw.
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/FileUtils.h"
+#include "platform/Host.h"
+#include "platform/RecordingBackend.h"
+#include "platform/Renderer.h"
+#include "scene/space/SpaceAstronauts.h"
+#include "scene/space/SpaceFireworks.h"
+#include "scene/space/SpaceMessages.h"
+#include "scene/space/SpaceMeteors.h"
+#include "scene/space/SpacePlanets.h"
+#include "scene/space/SpaceSatellites.h"
+#include "scene/space/SpaceStars.h"
+#include "shell/GameActionManager.h"
+#include "shell/GameCamera.h"
+#include "shell/GameContext.h"
+#include "shell/GameCustomImage.h"
+#include "shell/GameGlobals.h"
+#include "shell/GameGraphic.h"
+#include "shell/GameImageManager.h"
+#include "shell/GameSoundManager.h"
+#include "shell/GameSprite.h"
+#include "tests/common/TestFixtures.h"
+
+// Plays nothing; remembers the names asked for.
+class ListeningSoundManager : public GameSoundManager {
+public:
+    int PlaySound(const char* name) override {
+        played.push_back(name ? name : "");
+        return static_cast<int>(played.size());
+    }
+    std::vector<std::string> played;
+};
+
+class SpaceStage : public platform::ApplicationDelegate {
+public:
+    explicit SpaceStage(platform::Backend backend = platform::Backend::Headless, int width = 1280, int height = 720) {
+        platform::FileUtils::SetAssetRoot(std::string(TAMVIK_BINARY_DIR) + "/app");
+        host = std::make_unique<platform::Host>(TestHostConfig(backend, width, height));
+        started = host->Launch(this);
+        InitEnvironmentVariable(static_cast<float>(width), static_cast<float>(height), 240);
+        srand48(20);
+        WORLD_SPEED_RATIO = 1;
+        GAME_CONTEXT = new GameContext();
+        GAME_CONTEXT->InitContext();
+        GAME_CONTEXT->imageManager->LoadALLResource();
+        delete GAME_CONTEXT->soundManager;
+        sound = new ListeningSoundManager();
+        GAME_CONTEXT->soundManager = sound;
+        graphic = GAME_CONTEXT->graphic;
+        camera = GAME_CONTEXT->camera;
+        graphic->BeginDraw();
+        DropCanvasPool();
+    }
+    ~SpaceStage() override {
+        DropSky();
+        DropCanvasPool();
+        delete GAME_CONTEXT;
+        GAME_CONTEXT = nullptr;
+        WORLD_SPEED_RATIO = 1;
+        host.reset();
+    }
+    bool ApplicationDidFinishLaunching() override { return platform::Host::Current()->CreateRenderView("space"); }
+    void ApplicationDidEnterBackground() override {}
+    void ApplicationWillEnterForeground() override {}
+
+    platform::RecordingBackend* Log() { return host->GetRenderer() ? host->GetRenderer()->Recording() : nullptr; }
+    int ImageFallbacks() const { return GAME_CONTEXT->imageManager->FallbackCount(); }
+
+    // The backdrop of a map of that size: the area the scene gives its collections.
+    void BuildSky(float mapWidth = 200, float mapHeight = 100) {
+        DropSky();
+        this->mapHeight = mapHeight;
+        const float w = (mapWidth < 200 ? mapWidth : 200) + 20, h = mapHeight;
+        background = new GameSprite(GAME_CONTEXT->imageManager->GetImageByName("game_images/background"));
+        background->UseTileMode();
+        messages = new SpaceMessages();
+        stars = new SpaceStars(w, h);
+        planets = new SpacePlanets(w, h);
+        astronauts = new SpaceAstronauts(w, h);
+        meteors = new SpaceMeteors(w, h);
+        fireworks = new SpaceFireworks(w, h);
+        satellites = new SpaceSatellites(w, h);
+    }
+    void DropSky() {
+        delete background;
+        delete messages;
+        delete stars;
+        delete planets;
+        delete astronauts;
+        delete meteors;
+        delete fireworks;
+        delete satellites;
+        background = nullptr;
+        messages = nullptr;
+        stars = nullptr;
+        planets = nullptr;
+        astronauts = nullptr;
+        meteors = nullptr;
+        fireworks = nullptr;
+        satellites = nullptr;
+    }
+    // The pooled canvases belong to this stage's GL context: none outlives it.
+    static void DropCanvasPool() {
+        for (GameCustomImage* c : ASTRONAUT_CANVAS_POOL) delete c;
+        ASTRONAUT_CANVAS_POOL.clear();
+    }
+    void SetArea(float w, float h) {
+        stars->areaWidth = planets->areaWidth = astronauts->areaWidth = meteors->areaWidth = w;
+        fireworks->areaWidth = satellites->areaWidth = w;
+        stars->areaHeight = planets->areaHeight = astronauts->areaHeight = meteors->areaHeight = h;
+        fireworks->areaHeight = satellites->areaHeight = h;
+    }
+
+    // One frame of the game with the sky at travelled distance t: update, timers, draw,
+    // render. Without a sky only the timers and the drawing callback run.
+    template <class Draw>
+    void Frame(float t, Draw extraDraw) {
+        graphic->ResetDrawingID();
+        graphic->BeginDraw();
+        if (stars) {
+            Lifted(t, [&] {
+                stars->Update(t);
+                planets->Update(t);
+                satellites->Update(t);
+                astronauts->Update(t);
+                meteors->Update(t);
+                fireworks->Update(t);
+                messages->Update(t - mapHeight / 2);
+            });
+        }
+        GameActionManager::Process();
+        if (stars) {
+            Lifted(t, [&] {
+                background->DrawCoverCamera(graphic, true, true);
+                stars->Draw(graphic);
+                planets->Draw(graphic);
+                meteors->Draw(graphic);
+                fireworks->Draw(graphic);
+                satellites->Draw(graphic);
+                astronauts->Draw(graphic);
+                messages->Draw(graphic);
+            });
+        }
+        extraDraw(graphic);
+        host->RunFrame(1.0f / 60);
+    }
+    void Frame(float t) {
+        Frame(t, [](GameGraphic*) {});
+    }
+    // The next frame is also written as build/<type>/tests/frames/<name>.png.
+    std::string CaptureNextFrame(const std::string& name) {
+        std::string dir = std::string(TAMVIK_BINARY_DIR) + "/tests/frames";
+        platform::FileUtils::MakeDirectories(dir);
+        std::string path = dir + "/" + name + ".png";
+        host->CaptureNextFrame(path);
+        return path;
+    }
+
+    template <class F>
+    void Lifted(float t, F f) {
+        camera->BackupCamera();
+        camera->position.y += t;
+        camera->UpdateCamera();
+        f();
+        camera->RestoreCamera();
+    }
+
+    std::unique_ptr<platform::Host> host;
+    bool started = false;
+    ListeningSoundManager* sound = nullptr;
+    GameGraphic* graphic = nullptr;
+    GameCamera* camera = nullptr;
+    float mapHeight = 100;
+    GameSprite* background = nullptr;
+    SpaceMessages* messages = nullptr;
+    SpaceStars* stars = nullptr;
+    SpacePlanets* planets = nullptr;
+    SpaceAstronauts* astronauts = nullptr;
+    SpaceMeteors* meteors = nullptr;
+    SpaceFireworks* fireworks = nullptr;
+    SpaceSatellites* satellites = nullptr;
+};
