@@ -19,7 +19,10 @@ std::vector<std::uint8_t> Pixels(GameCustomImage* canvas) {
 }
 
 int AlphaAt(const std::vector<std::uint8_t>& px, int x, int y) {
-    return px.empty() ? -1 : px[static_cast<std::size_t>((y * SpaceAstronaut::kCanvasPixels + x) * 4 + 3)];
+    return px.empty()
+               ? -1
+               : px[(static_cast<std::size_t>(y) * SpaceAstronaut::kCanvasPixels + static_cast<std::size_t>(x)) * 4 +
+                    3];
 }
 
 // An astronaut that is deleted leaves its canvas to the next one, which clears it on its
@@ -110,7 +113,7 @@ TEST(SpaceAstronauts, AMirroredGreetingAstronautRaisesTheOtherHand) {
     const float pixelsPerUnit = static_cast<float>(shot.Height()) / stage.camera->viewWorldHeight;
     auto lean = [&](float centreX) {
         double sum = 0, weight = 0;
-        const int cx = static_cast<int>(shot.Width() / 2 + centreX * pixelsPerUnit);
+        const int cx = shot.Width() / 2 + static_cast<int>(centreX * pixelsPerUnit);
         const int half = static_cast<int>(8 * pixelsPerUnit);
         for (int y = shot.Height() / 2 - half; y < shot.Height() / 2; ++y)  // the upper half
             for (int x = cx - half; x < cx + half; ++x) {

@@ -77,10 +77,10 @@ public:
     int ImageFallbacks() const { return GAME_CONTEXT->imageManager->FallbackCount(); }
 
     // The backdrop of a map of that size: the area the scene gives its collections.
-    void BuildSky(float mapWidth = 200, float mapHeight = 100) {
+    void BuildSky(float width = 200, float height = 100) {
         DropSky();
-        this->mapHeight = mapHeight;
-        const float w = (mapWidth < 200 ? mapWidth : 200) + 20, h = mapHeight;
+        mapHeight = height;
+        const float w = (width < 200 ? width : 200) + 20, h = height;
         background = new GameSprite(GAME_CONTEXT->imageManager->GetImageByName("game_images/background"));
         background->UseTileMode();
         messages = new SpaceMessages();

@@ -100,7 +100,8 @@ TEST(GameEffectGL, TheSceneFilterBlursAPicture) {
     auto px = [](const std::vector<std::uint8_t>& v, int x, int y, int c) {
         x = x < 0 ? 0 : (x > 95 ? 95 : x);
         y = y < 0 ? 0 : (y > 95 ? 95 : y);
-        return static_cast<int>(v[static_cast<std::size_t>((y * 96 + x) * 4 + c)]);
+        return static_cast<int>(
+            v[(static_cast<std::size_t>(y) * 96 + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)]);
     };
     const int weight[5] = {1, 4, 6, 4, 1};
     int changed = 0, worst = 0;
@@ -118,7 +119,7 @@ TEST(GameEffectGL, TheSceneFilterBlursAPicture) {
     EXPECT_LE(worst, 3) << "the filtered frame is the blur of the plain one";
     EXPECT_EQ(px(a, 48, 48, 0), 255);
     EXPECT_EQ(px(b, 48, 48, 0), 255) << "the square's middle stays white";
-    EXPECT_NEAR(px(b, 36, 48, 1), 255 * 11 / 16, 3) << "its edge column: three of the five column taps are white";
+    EXPECT_NEAR(px(b, 36, 48, 1), 255.0 * 11 / 16, 3) << "its edge column: three of the five column taps are white";
 }
 
 // Both shaders the game writes build on GL; the slowed world's filter changes the picture
