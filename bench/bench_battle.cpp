@@ -8,41 +8,32 @@
 // (c) the draw submission: RagdollWorld::Draw through GameGraphic.
 // Reported per frame: a_ms, b_ms, c_ms, the ratio (b + c) / a and the heap allocations
 // (and, to show that the bots fight, the damaging hits per second of game time),
-// counted after 3000 frames of fighting so that every pool and list has grown. Sounds are
-// asked for but not played.
+// counted after 3000 frames of fighting so that every pool and list has grown. The fight is
+// set on the tests' stage (tests/support); sounds are asked for but not played.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <ctime>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "bench/common/AllocationCounter.h"
-#include "bench/common/BenchHost.h"
 #include "physics/control/AIPath.h"
 #include "physics/control/RDControlAI.h"
 #include "physics/core/CorePhysicUtility.h"
-#include "physics/core/PhysicWorld.h"
+#include "physics/core/Geometry.h"
 #include "physics/ragdoll/RDBone.h"
-#include "physics/ragdoll/RDSkin.h"
-#include "physics/ragdoll/RDWorldDelegate.h"
 #include "physics/ragdoll/Ragdoll.h"
-#include "physics/ragdoll/RagdollWorld.h"
-#include "platform/FileUtils.h"
+#include "platform/Host.h"
 #include "shell/GameCamera.h"
 #include "shell/GameContext.h"
-#include "shell/GameGlobals.h"
 #include "shell/GameGraphic.h"
-#include "shell/GameImageManager.h"
-#include "shell/GameSoundManager.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/WorldSteps.h"
 
 namespace {
 
 constexpr float kSpacing = 24;    // between bots at the start
 constexpr float kPlatformY = 12;  // drop-through platforms over every other pair
 
-// Counts the hits, to show that the bots really fight.
 // The processor time of this thread: other programs on the machine do not count.
 double ThreadSeconds() {
     timespec t;
@@ -50,43 +41,20 @@ double ThreadSeconds() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-class Screen : public RDWorldDelegate {
-public:
-    void RagdollBeAttacked(Ragdoll*, b2Body*, float damage, const b2Vec2&, HitType, void*) override {
-        if (damage > 0) ++hits;
-    }
-    long hits = 0;
-};
-
-// Sounds are asked for but not played, so that only the fight is measured.
-class QuietSound : public GameSoundManager {
-public:
-    int PlaySound(const char*) override { return INVALID_ID; }
-};
-
+// The test stage with N bots, its sinks quiet: sounds are counted, not kept, and hits are
+// counted (to show that the bots really fight), so that only the fight is measured.
 struct Battle {
-    explicit Battle(int count) : host(platform::Backend::Recording) {
-        if (!host.Started()) return;
-        srand48(1);  // after the start-up seeding: the same fight in every run
-        WORLD_SPEED_RATIO = 1;
-        oldRoot = platform::FileUtils::AssetRoot();
-        platform::FileUtils::SetAssetRoot(std::string(TAMVIK_BINARY_DIR) + "/app");
-        context = std::make_unique<GameContext>();
-        GAME_CONTEXT = context.get();
-        context->InitContext();
-        context->imageManager->LoadALLResource();
-        delete context->soundManager;
-        context->soundManager = new QuietSound();
-        context->graphic->BeginDraw();
-        context->camera->zoom = 64.0f / (count * kSpacing + 60);  // the whole stage in view
-        context->camera->UpdateCamera();
-        physics = std::make_unique<PhysicWorld>();
-        world = std::make_unique<RagdollWorld>(&screen);
+    explicit Battle(int count) {
+        if (!stage.started) return;
+        stage.sound->keepNames = false;
+        stage.screen.keep = false;
+        GameCamera* camera = stage.Camera();
+        camera->zoom = 64.0f / (count * kSpacing + 60);  // the whole stage in view
+        camera->UpdateCamera();
 
         // Ground with walls at both ends, and platforms.
         const float half = 0.5f * count * kSpacing + 30;
-        std::vector<AIPath> paths(1);
-        paths[0].vertices = {b2Vec2(-half + 3, 0), b2Vec2(half - 3, 0)};
+        std::vector<AIPath> paths = {FlatPath(0, -half + 3, half - 3)};
         Geometry ground;
         ground.type = GEOMETRY_SOLID_EDGES;
         ground.vertices = {b2Vec2(-half, 60), b2Vec2(-half, 0), b2Vec2(half, 0), b2Vec2(half, 60)};
@@ -96,49 +64,29 @@ struct Battle {
             platform.type = GEOMETRY_DROP_EDGES;
             platform.vertices = {b2Vec2(x, kPlatformY), b2Vec2(x + 18, kPlatformY)};
             layer.push_back(platform);
-            AIPath path;
-            path.vertices = platform.vertices;
-            paths.push_back(path);
+            paths.push_back(FlatPath(kPlatformY, x, x + 18));
         }
-        CorePhysicUtility::CreateLayerBone(physics->world, layer);
-
+        CorePhysicUtility::CreateLayerBone(stage.physics.world, layer);
         for (int i = 0; i < count; ++i) {
             const float x = -0.5f * (count - 1) * kSpacing + i * kSpacing;
-            auto* bone = new RDBone();
-            bone->CreateRagdollBone(physics.get(), b2Vec2(x, 4.5f), 2.0f, physics->GetNextGroupFilter());
-            bone->SetHealthMax(1e7f);  // nobody falls: the crowd stays the same
-            bone->SetEnergyMax(30);
-            auto* fighter = new Ragdoll(context.get());
-            fighter->SetBone(bone);
-            fighter->SetSkin(new RDSkin());
-            auto* ai = new RDControlAI(context.get());
-            ai->SetAILevel(i % 2 ? 100 : 50);
-            ai->SetAIPaths(paths);
-            fighter->SetControl(ai);
-            fighter->SetType(RAGDOLL_BOT);
-            world->AddRagdoll(fighter);
+            // Nobody falls: the crowd stays the same.
+            stage.AddBot(x, 0, i % 2 ? 100 : 50, paths, 1e7f);
         }
         for (int i = 0; i < 3000; ++i) Frame(nullptr);  // fight a while: every list grows
-    }
-    ~Battle() {
-        world.reset();
-        physics.reset();
-        if (GAME_CONTEXT == context.get()) GAME_CONTEXT = nullptr;
-        platform::FileUtils::SetAssetRoot(oldRoot);
     }
 
     // One frame as the main screen runs it; the three parts' seconds when asked.
     void Frame(double* parts) {
-        GameGraphic* graphic = context->graphic;
+        GameGraphic* graphic = stage.Graphic();
         graphic->ResetDrawingID();
         const double t0 = ThreadSeconds();
-        physics->Update();
+        stage.physics.Update();
         const double t1 = ThreadSeconds();
-        world->Update(context.get());
+        stage.ragdolls->Update(stage.context.get());
         const double t2 = ThreadSeconds();
-        world->Draw(graphic);
+        stage.ragdolls->Draw(graphic);
         const double t3 = ThreadSeconds();
-        host.Host().RunFrame(1.0f / 60);  // the recording backend takes the frame
+        stage.host->RunFrame(1.0f / 60);  // the recording backend takes the frame
         if (parts) {
             parts[0] = t1 - t0;
             parts[1] = t2 - t0;
@@ -146,20 +94,18 @@ struct Battle {
         }
     }
 
-    BenchHost host;
-    std::string oldRoot;
-    std::unique_ptr<GameContext> context;
-    Screen screen;
-    std::unique_ptr<PhysicWorld> physics;
-    std::unique_ptr<RagdollWorld> world;
+    FightStage stage;
 };
 
 void BM_Battle(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Battle battle(count);
-    if (!battle.host.StartedOrSkip(state)) return;
+    if (!battle.stage.started) {
+        state.SkipWithError(battle.stage.host->LastError().c_str());
+        return;
+    }
     double a = 0, b = 0, c = 0;
-    const long hitsBefore = battle.screen.hits;
+    const long hitsBefore = battle.stage.screen.damagingHits;
     const long before = AllocationCount();
     for (auto _ : state) {
         double parts[3];
@@ -176,7 +122,7 @@ void BM_Battle(benchmark::State& state) {
     state.counters["c_ms"] = c * 1e3 / frames;
     state.counters["ratio"] = a > 0 ? (b + c) / a : 0;
     state.counters["allocs"] = static_cast<double>(allocations) / frames;
-    state.counters["hits_per_s"] = static_cast<double>(battle.screen.hits - hitsBefore) / frames * 60;
+    state.counters["hits_per_s"] = static_cast<double>(battle.stage.screen.damagingHits - hitsBefore) / frames * 60;
 }
 
 // The same 1200 frames (20 s of fighting) in every run: the fight is deterministic, so

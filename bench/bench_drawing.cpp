@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "bench/common/AllocationCounter.h"
-#include "bench/common/BenchHost.h"
 #include "platform/FileUtils.h"
 #include "platform/Host.h"
 #include "platform/Image.h"
@@ -24,16 +23,19 @@
 #include "shell/GameGlobals.h"
 #include "shell/GameGraphic.h"
 #include "shell/GameImage.h"
+#include "tests/support/DrawStage.h"
 
 namespace {
 
 void DrawFrame(benchmark::State& state, platform::Backend backend) {
     const int n = static_cast<int>(state.range(0));
-    BenchHost bench(backend);
-    if (!bench.StartedOrSkip(state)) return;
-    platform::Host& host = bench.Host();
-    BenchCanvas canvas;
-    GameGraphic& graphic = canvas.graphic;
+    DrawStage stage(backend);
+    if (!stage.started) {
+        state.SkipWithError(stage.host->LastError().c_str());
+        return;
+    }
+    platform::Host& host = *stage.host;
+    GameGraphic& graphic = stage.graphic;
 
     // a 32 x 32 picture with soft edges, drawn 2.4 world units (about 24 pixels) wide
     std::vector<std::uint8_t> px(32 * 32 * 4);
@@ -81,7 +83,6 @@ void DrawFrame(benchmark::State& state, platform::Backend backend) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations() ? state.iterations() : 1);
     state.counters["draw_calls"] = host.GetRenderer()->LastDrawCalls();
-    host.Shutdown();
 }
 
 void BM_QuadsRecording(benchmark::State& state) { DrawFrame(state, platform::Backend::Recording); }

@@ -12,22 +12,24 @@
 #include <string>
 
 #include "bench/common/AllocationCounter.h"
-#include "bench/common/BenchHost.h"
 #include "platform/Host.h"
 #include "platform/Renderer.h"
 #include "shell/GameCamera.h"
 #include "shell/GameGlobals.h"
 #include "shell/GameGraphic.h"
+#include "tests/support/DrawStage.h"
 
 namespace {
 
 void DrawText(benchmark::State& state, platform::Backend backend, bool changing) {
     const int n = static_cast<int>(state.range(0));
-    BenchHost bench(backend);
-    if (!bench.StartedOrSkip(state)) return;
-    platform::Host& host = bench.Host();
-    BenchCanvas canvas;
-    GameGraphic& graphic = canvas.graphic;
+    DrawStage stage(backend);
+    if (!stage.started) {
+        state.SkipWithError(stage.host->LastError().c_str());
+        return;
+    }
+    platform::Host& host = *stage.host;
+    GameGraphic& graphic = stage.graphic;
     graphic.SetFont("/usr/share/fonts/truetype/cabinsketch/CabinSketch-Bold.ttf", 2);  // absolute: no GameData needed
     platform::Renderer* renderer = host.GetRenderer();
     platform::ScreenView view{0, 0, 1280, 720, 1280, 720};

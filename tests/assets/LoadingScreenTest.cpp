@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Image.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestFiles.h"
 
 namespace {
 

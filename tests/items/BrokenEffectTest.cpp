@@ -7,10 +7,15 @@
 
 #include "items/effects/BrokenEffect.h"
 #include "physics/core/B2Compat.h"
+#include "physics/core/CorePhysicUtility.h"
 #include "physics/core/PhysicConstants.h"
+#include "platform/RecordingBackend.h"
+#include "shell/GameCamera.h"
+#include "shell/GameGraphic.h"
+#include "shell/GameImage.h"
 #include "shell/GameSprite.h"
 #include "shell/GameUtility.h"
-#include "tests/physics/RagdollTestUtil.h"
+#include "tests/support/FightStage.h"
 
 namespace {
 

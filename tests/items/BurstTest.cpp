@@ -6,9 +6,14 @@
 
 #include "items/effects/FrozenEffect.h"
 #include "items/effects/RDExploreEffect.h"
+#include "platform/RecordingBackend.h"
+#include "shell/GameCamera.h"
+#include "shell/GameGlobals.h"
+#include "shell/GameGraphic.h"
+#include "shell/GameImage.h"
 #include "shell/GameSprite.h"
 #include "shell/GameUtility.h"
-#include "tests/physics/RagdollTestUtil.h"
+#include "tests/support/FightStage.h"
 
 namespace {
 

@@ -5,9 +5,14 @@
 #include "items/effects/BrokenEffect.h"
 #include "items/effects/FrozenEffect.h"
 #include "items/effects/RDExploreEffect.h"
+#include "physics/core/CorePhysicUtility.h"
 #include "physics/core/PhysicConstants.h"
+#include "platform/Host.h"
+#include "shell/GameCamera.h"
+#include "shell/GameGraphic.h"
 #include "shell/GameSprite.h"
-#include "tests/items/ItemFrames.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/StageFilm.h"
 
 namespace {
 
@@ -16,7 +21,7 @@ constexpr int kW = 360, kH = 240;
 TEST(EffectFrames, ARockPictureShattersIntoItsOwnPieces) {
     FightStage stage(platform::Backend::Headless, kW, kH);
     ASSERT_TRUE(stage.started) << stage.host->LastError();
-    ItemFrames strip(stage, kW, kH, "effect-frames-rock");
+    StageFilm strip(stage, kW, kH);
     stage.Camera()->zoom = 8;
     stage.Camera()->position.Set(0, 3);
 
@@ -53,19 +58,19 @@ TEST(EffectFrames, ARockPictureShattersIntoItsOwnPieces) {
             },
             tick == 0 || tick == 2 || tick % 6 == 0);
     }
-    ASSERT_TRUE(strip.Write("rock_shatter.png"));
+    ASSERT_TRUE(strip.Write("rock_shatter"));
     // The whole rock and its first shards show grey stone; the last frame is nearly clear.
     auto stone = [](const std::uint8_t* p) { return p[0] < 190 && p[2] < 215 && p[2] >= p[0] && p[2] - p[0] < 60; };
     const int whole = strip.Count(0, stone);
     EXPECT_GT(whole, 400);
     EXPECT_GT(strip.Count(1, stone), whole / 3);
-    EXPECT_LT(strip.Count(strip.frames.size() - 1, stone), whole / 4);
+    EXPECT_LT(strip.Count(strip.Kept() - 1, stone), whole / 4);
 }
 
 TEST(EffectFrames, BombBurstsSwellAndFade) {
     FightStage stage(platform::Backend::Headless, kW, kH);
     ASSERT_TRUE(stage.started) << stage.host->LastError();
-    ItemFrames strip(stage, kW, kH, "effect-frames-burst");
+    StageFilm strip(stage, kW, kH);
     stage.Camera()->zoom = 1.4f;
     stage.Camera()->position.Set(0, 8);
     RDExploreEffect orange;
@@ -82,12 +87,12 @@ TEST(EffectFrames, BombBurstsSwellAndFade) {
         orange.Update();
         cyan.Update();
     }
-    ASSERT_TRUE(strip.Write("bomb_bursts.png"));
+    ASSERT_TRUE(strip.Write("bomb_bursts"));
     auto warm = [](const std::uint8_t* p) { return p[0] > 200 && p[2] < 150; };
     auto icy = [](const std::uint8_t* p) { return p[0] < 150 && p[1] > 200 && p[2] > 200; };
     EXPECT_GT(strip.Count(1, warm), 300);
     EXPECT_GT(strip.Count(1, icy), 300);
-    EXPECT_EQ(strip.Count(strip.frames.size() - 1, warm), 0);
+    EXPECT_EQ(strip.Count(strip.Kept() - 1, warm), 0);
 }
 
 }  // namespace

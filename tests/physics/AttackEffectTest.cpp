@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "physics/ragdoll/AttackEffect.h"
+#include "platform/RecordingBackend.h"
+#include "shell/GameContext.h"
+#include "shell/GameGraphic.h"
 #include "shell/GameSprite.h"
-#include "tests/physics/RagdollTestUtil.h"
+#include "tests/support/FightStage.h"
 
 namespace {
 

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "physics/core/B2Compat.h"
+#include "physics/core/CorePhysicUtility.h"
+#include "physics/core/PhysicWorld.h"
 #include "physics/core/StructUserData.h"
-#include "tests/physics/PhysicsTestUtil.h"
+#include "tests/support/WorldSteps.h"
 
 namespace {
 

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "physics/core/B2Compat.h"
+#include "physics/core/CorePhysicUtility.h"
+#include "physics/core/Geometry.h"
 #include "physics/core/PhysicConstants.h"
+#include "physics/core/PhysicWorld.h"
 #include "physics/core/StructUserData.h"
 #include "shell/GameUtility.h"
-#include "tests/physics/PhysicsTestUtil.h"
+#include "tests/support/WorldSteps.h"
 
 namespace {
 

@@ -8,16 +8,23 @@
 #include <gtest/gtest.h>
 
 #include "physics/control/RDControlEasy.h"
-#include "platform/Image.h"
-#include "platform/RenderTarget.h"
-#include "shell/GameCustomImage.h"
+#include "physics/ragdoll/RDBone.h"
+#include "physics/ragdoll/RDSkin.h"
+#include "physics/ragdoll/Ragdoll.h"
+#include "platform/Host.h"
+#include "shell/GameCamera.h"
+#include "shell/GameContext.h"
+#include "shell/GameGraphic.h"
+#include "shell/GameImage.h"
+#include "shell/GameImageManager.h"
+#include "shell/GameInput.h"
 #include "shell/GameSprite.h"
-#include "tests/common/TestFixtures.h"
-#include "tests/physics/FighterDoubles.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/PictureStrip.h"
+#include "tests/support/Recorders.h"
+#include "tests/support/StageFilm.h"
 
 namespace {
-
-const std::string kFrames = std::string(TAMVIK_BINARY_DIR) + "/tests/frames/";
 
 // The player's touch control fed from a finger record of its own, as the network game
 // replays a remote player's touches: the context's input is swapped for one update.
@@ -97,29 +104,6 @@ public:
     int lastTap = -1000;
 };
 
-// Frames in rows of four, in one RGBA picture.
-class Strip {
-public:
-    static constexpr int kColumns = 4;
-    Strip(int width, int height) : w(width), h(height) {}
-    void Add(const std::vector<std::uint8_t>& bottomUp) { frames.push_back(bottomUp); }
-    bool Write(const std::string& path) const {
-        const int n = static_cast<int>(frames.size());
-        const int rows = (n + kColumns - 1) / kColumns, width = w * kColumns;
-        std::vector<std::uint8_t> out(static_cast<size_t>(width) * rows * h * 4, 255);
-        for (int i = 0; i < n; ++i) {
-            const size_t left = static_cast<size_t>(i % kColumns) * w, top = static_cast<size_t>(i / kColumns) * h;
-            for (int y = 0; y < h; ++y) {
-                const std::uint8_t* row = &frames[static_cast<size_t>(i)][static_cast<size_t>(h - 1 - y) * w * 4];
-                std::copy(row, row + static_cast<size_t>(w) * 4, &out[((top + y) * width + left) * 4]);
-            }
-        }
-        return platform::Image::WritePNG(path, width, rows * h, out.data(), false);
-    }
-    int w, h;
-    std::vector<std::vector<std::uint8_t>> frames;
-};
-
 TEST(Fight, OneFighterKnocksTheOtherDownAndTheLoserIsRemoved) {
     constexpr int kW = 480, kH = 300;
     FightStage stage(platform::Backend::Headless, kW, kH);
@@ -150,13 +134,7 @@ TEST(Fight, OneFighterKnocksTheOtherDownAndTheLoserIsRemoved) {
     loser->SetControl(loserTouch);
     Script winnerScript(winner, winnerTouch, 30), loserScript(loser, loserTouch, 75);
 
-    // A sky and the ground under the fighters, from a plain white picture.
-    const std::string white = FreshTestDir("fight") + "/white.png";
-    std::vector<std::uint8_t> px(16 * 16 * 4, 255);
-    ASSERT_TRUE(platform::Image::WritePNG(white, 16, 16, px.data(), false));
-    GameImage plain(white, "white", false);
-    GameCustomImage shot(kW, kH);
-    Strip strip(kW, kH);
+    StageFilm film(stage, kW, kH);
     GameCamera* camera = stage.Camera();
     camera->zoom = 2.4f;
 
@@ -184,24 +162,8 @@ TEST(Fight, OneFighterKnocksTheOtherDownAndTheLoserIsRemoved) {
         b2Vec2 centre = winner->GetPosition();
         if (removedAt < 0) centre = 0.5f * (centre + loser->GetPosition());
         camera->position.Set(centre.x, 7);  // the camera frames both, as the battle scene does
-        camera->UpdateCamera();
-        GameGraphic* g = stage.Graphic();
-        g->PushTargetDraw(&shot);
-        g->SetColor(0.78f, 0.88f, 0.96f, 1);
-        g->Draw(&plain, camera->position, 200, 200);
-        g->SetColor(0.45f, 0.36f, 0.28f, 1);
-        g->Draw(&plain, b2Vec2(camera->position.x, -10), 200, 20);
-        g->SetColor(0.33f, 0.6f, 0.3f, 1);
-        g->Draw(&plain, b2Vec2(camera->position.x, -0.4f), 200, 0.8f);
-        g->SetColor(1, 1, 1, 1);
-        stage.ragdolls->Draw(g);
-        g->PopTargetDraw();
-        stage.Render();
-        if (frame % 45 == 0 || frame == diedAt || removedAt == frame) {
-            std::vector<std::uint8_t> pixels;
-            ASSERT_TRUE(shot.renderTexture->ReadPixels(pixels));
-            strip.Add(pixels);
-        }
+        film.Frame([&](GameGraphic* g) { stage.ragdolls->Draw(g); },
+                   frame % 45 == 0 || frame == diedAt || removedAt == frame);
     }
 
     // The stronger fighter won with punches and kicks, the loser's health fell in whole
@@ -226,20 +188,15 @@ TEST(Fight, OneFighterKnocksTheOtherDownAndTheLoserIsRemoved) {
     EXPECT_GE(bops, 4);
     EXPECT_EQ(stage.context->imageManager->FallbackCount(), 0);
 
-    const std::string path = kFrames + "fight.png";
-    platform::FileUtils::MakeDirectories(kFrames);
-    ASSERT_TRUE(strip.Write(path)) << path;
+    ASSERT_TRUE(film.Write("fight"));
     // Every frame shows a fighter: dark stick pixels over the sky.
-    for (size_t f = 0; f < strip.frames.size(); ++f) {
-        int figure = 0;
-        for (size_t i = 0; i < strip.frames[f].size(); i += 4) {
-            const std::uint8_t* p = &strip.frames[f][i];
-            if (p[0] + p[1] + p[2] < 400 && p[1] < 150) ++figure;
-        }
+    ASSERT_GE(film.Kept(), 3u);
+    for (size_t f = 0; f < film.Kept(); ++f) {
+        const int figure = film.Count(f, [](const std::uint8_t* p) { return p[0] + p[1] + p[2] < 400 && p[1] < 150; });
         EXPECT_GT(figure, 300) << "frame " << f;
     }
     std::printf("fight: loser down at frame %d, removed at %d, %zu health steps, strip %s\n", diedAt, removedAt,
-                loserHealth.size(), path.c_str());
+                loserHealth.size(), PictureStrip::FramePath("fight").c_str());
 }
 
 }  // namespace

@@ -5,29 +5,25 @@
 
 #include <functional>
 
-#include "tests/physics/FighterTestUtil.h"
+#include "physics/ragdoll/RDBone.h"
+#include "platform/Image.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/PictureStrip.h"
 
 namespace {
 
-const std::string kFrames = std::string(TAMVIK_BINARY_DIR) + "/tests/frames/";
 constexpr int kSide = 240;
 
 // Records every `every` ticks for `ticks` ticks, the camera following the first fighter.
-std::string Film(Arena& arena, const std::string& name, int ticks, int every, float ahead,
+std::string Film(FightStage& arena, const std::string& name, int ticks, int every, float ahead,
                  const std::function<void(int)>& direct = nullptr) {
-    FrameStrip strip;
+    PictureStrip strip;
     for (int t = 0; t < ticks; ++t) {
         if (direct) direct(t);
-        if (t % every == 0) {
-            FrameSketch frame(kSide, kSide, b2Vec2(arena.bones[0]->GetPosition().x + ahead, 6), 14);
-            frame.Ground(arena.world.world);
-            uint32_t colours[] = {0x101010, 0x902020};
-            for (size_t i = 0; i < arena.bones.size(); ++i) frame.Fighter(arena.bones[i].get(), colours[i % 2]);
-            strip.Add(frame);
-        }
+        if (t % every == 0) arena.Sketch(strip, b2Vec2(arena.bones[0]->GetPosition().x + ahead, 6), kSide, kSide, 14);
         arena.Tick();
     }
-    std::string path = kFrames + name + ".png";
+    std::string path = PictureStrip::FramePath(name);
     EXPECT_TRUE(strip.Write(path)) << path;
     return path;
 }
@@ -52,16 +48,16 @@ void ExpectDrawnFrames(const std::string& path, int frames) {
 TEST(FighterFrames, StandingWalkingStrikingFalling) {
     {
         srand48(1);
-        Arena arena;
+        FightStage arena{BodiesOnly{}};
         arena.Floor();
-        arena.AddFighter(0);
+        arena.AddBone(0);
         ExpectDrawnFrames(Film(arena, "fighter_standing", 600, 60, 0), 10);
     }
     {
         srand48(2);
-        Arena arena;
+        FightStage arena{BodiesOnly{}};
         arena.Floor();
-        RDBone* bone = arena.AddFighter(0);
+        RDBone* bone = arena.AddBone(0);
         arena.Tick(60);
         bone->Move(200);
         ExpectDrawnFrames(Film(arena, "fighter_walking", 36, 3, 0), 12);
@@ -75,20 +71,20 @@ TEST(FighterFrames, StandingWalkingStrikingFalling) {
          {Strike{"fighter_punch", ATTACK_RIGHT_HAND, BODY_CHEST}, Strike{"fighter_kick", ATTACK_RIGHT_FOOT, BODY_CHEST},
           Strike{"fighter_head_butt", ATTACK_HEAD, BODY_HEAD}}) {
         srand48(3);
-        Arena arena;
+        FightStage arena{BodiesOnly{}};
         arena.Floor();
-        RDBone* striker = arena.AddFighter(0);
-        RDBone* victim = arena.AddFighter(8);
+        RDBone* striker = arena.AddBone(0);
+        RDBone* victim = arena.AddBone(8);
         arena.Tick(60);
         ASSERT_TRUE(striker->Attack(s.type, victim->GetBodyPartPosition(s.aim), 1));
         ExpectDrawnFrames(Film(arena, s.name, 30, 3, 4), 10);
-        EXPECT_FALSE(arena.FighterOf(victim)->hits.empty()) << s.name;
+        EXPECT_FALSE(arena.RecorderOf(victim)->hits.empty()) << s.name;
     }
     {
         srand48(4);
-        Arena arena;
+        FightStage arena{BodiesOnly{}};
         arena.Floor();
-        RDBone* bone = arena.AddFighter(0);
+        RDBone* bone = arena.AddBone(0);
         arena.Tick(60);
         bone->ApplyLinearImpulse(b2Vec2(120, 60), bone->GetBodyPartPosition(BODY_CHEST));
         bone->BeAttacked(bone->GetBody(BODY_CHEST), 10, 60, b2Vec2(1, 0), HIT_STRONG, nullptr);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "physics/core/B2Compat.h"
+#include "physics/core/CorePhysicUtility.h"
+#include "physics/core/Geometry.h"
 #include "physics/core/PhysicConstants.h"
-#include "tests/physics/PhysicsTestUtil.h"
+#include "physics/core/PhysicWorld.h"
+#include "tests/support/FrameFactorScope.h"
+#include "tests/support/WorldSteps.h"
 
 namespace {
 

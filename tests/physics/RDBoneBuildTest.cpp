@@ -4,8 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "physics/core/B2Compat.h"
+#include "physics/core/Geometry.h"
+#include "physics/core/PhysicConstants.h"
+#include "physics/core/PhysicWorld.h"
+#include "physics/ragdoll/RDBone.h"
 #include "shell/GameUtility.h"
-#include "tests/physics/FighterTestUtil.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/WorldSteps.h"
 
 namespace {
 
@@ -332,9 +338,9 @@ TEST(RDBoneBuild, DegenerateScalesAndPosesStayFinite) {
 }
 
 TEST(RDBoneBuild, DisabledBodyStandsStill) {
-    Arena arena;
+    FightStage arena{BodiesOnly{}};
     arena.Floor();
-    RDBone* bone = arena.AddFighter(0);
+    RDBone* bone = arena.AddBone(0);
     arena.Tick(30);
     bone->SetEnable(false);
     EXPECT_FALSE(bone->IsEnable());

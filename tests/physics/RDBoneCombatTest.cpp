@@ -4,7 +4,14 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/physics/FighterTestUtil.h"
+#include "physics/core/B2Compat.h"
+#include "physics/core/CorePhysicUtility.h"
+#include "physics/core/PhysicConstants.h"
+#include "physics/core/PhysicWorld.h"
+#include "physics/ragdoll/RDBone.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/FrameFactorScope.h"
+#include "tests/support/Recorders.h"
 
 namespace {
 
@@ -16,25 +23,25 @@ protected:
     void SetUp() override {
         srand48(21);
         arena.Floor();
-        striker = arena.AddFighter(0);
-        victim = arena.AddFighter(8);
+        striker = arena.AddBone(0);
+        victim = arena.AddBone(8);
         ASSERT_TRUE(striker && victim);
         arena.Tick(60);
     }
-    TestFighter* Of(RDBone* b) { return arena.FighterOf(b); }
+    BoneRecorder* Of(RDBone* b) { return arena.RecorderOf(b); }
     // Frames until the victim's queue holds a hit, each frame updating the striker before
     // the victim, and stopping between the two updates. The frame of first contact is not
     // fixed (Box2D 2.4 registers a moved sensor's contacts a step earlier than 2.3).
     bool StrikeUntilQueued(int most = 40) {
         for (int i = 0; i < most; ++i) {
-            arena.world.Update();
+            arena.physics.Update();
             striker->Update();
             if (!victim->GetHitQueue().empty()) return true;
             victim->Update();
         }
         return false;
     }
-    Arena arena;
+    FightStage arena{BodiesOnly{}};
     RDBone* striker = nullptr;
     RDBone* victim = nullptr;
 };
@@ -112,13 +119,13 @@ TEST(RDBoneCombat, StrikesInOneFrameClash) {
     int clashes = 0;
     for (int delay = -6; delay <= 6; ++delay) {
         srand48(21);
-        Arena arena;
+        FightStage arena{BodiesOnly{}};
         arena.Floor();
-        RDBone* first = arena.AddFighter(0);
-        RDBone* second = arena.AddFighter(8);
+        RDBone* first = arena.AddBone(0);
+        RDBone* second = arena.AddBone(8);
         arena.Tick(60);
-        TestFighter* a = arena.FighterOf(first);
-        TestFighter* b = arena.FighterOf(second);
+        BoneRecorder* a = arena.RecorderOf(first);
+        BoneRecorder* b = arena.RecorderOf(second);
         float apart = 0;
         for (int t = 0; t < 60; ++t) {
             if (t == std::max(0, -delay)) first->Attack(ATTACK_RIGHT_HAND, second->GetBodyPartPosition(BODY_CHEST), 1);
@@ -279,13 +286,13 @@ TEST_F(Duel, HittingDisabledNeitherHurtsNorPushes) {
 
 TEST(RDBoneCombat, AStrikeIntoAWallIsCutShort) {
     srand48(4);
-    Arena arena;
+    FightStage arena{BodiesOnly{}};
     arena.Floor();
-    RDBone* bone = arena.AddFighter(0);
+    RDBone* bone = arena.AddBone(0);
     arena.Tick(60);
     // A wall right at the right fist: struck once the first seven ticks are over.
     const b2Vec2 fist = bone->GetBodyPartPosition(BODY_RIGHT_HAND);
-    b2Body* wall = CorePhysicUtility::CreateRectBody(arena.world.world, 0.5f, 10, fist + b2Vec2(1.6f, 0), 0, 0);
+    b2Body* wall = CorePhysicUtility::CreateRectBody(arena.physics.world, 0.5f, 10, fist + b2Vec2(1.6f, 0), 0, 0);
     B2Compat::SetType(wall, b2_staticBody);
     b2Filter f;
     f.categoryBits = COLLIDE_BODY | COLLIDE_GROUND;
@@ -314,7 +321,7 @@ TEST_F(Duel, StunWearsOffWithFrameFactorAndWorldSpeed) {
     };
     for (Case c : {Case{1, 1, 40, false}, Case{0.5f, 1, 80, false}, Case{1, 0.5f, 80, false}, Case{1, 1, 20, true}}) {
         FrameFactorScope scope(c.factor);
-        arena.world.SetWorldSpeed(c.speed);
+        arena.physics.SetWorldSpeed(c.speed);
         victim->SetPowerRising(c.powered);
         victim->BeAttacked(nullptr, 0, 40, b2Vec2(0, 0), HIT_PUSH, nullptr);
         EXPECT_TRUE(victim->IsHurting());

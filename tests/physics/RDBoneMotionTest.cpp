@@ -4,7 +4,12 @@
 
 #include <cmath>
 
-#include "tests/physics/FighterTestUtil.h"
+#include "physics/core/B2Compat.h"
+#include "physics/core/Geometry.h"
+#include "physics/core/PhysicWorld.h"
+#include "physics/ragdoll/RDBone.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/WorldSteps.h"
 
 namespace {
 
@@ -21,11 +26,11 @@ protected:
     void SetUp() override {
         srand48(11);
         floor = arena.Floor();
-        bone = arena.AddFighter(0);
+        bone = arena.AddBone(0);
         ASSERT_NE(bone, nullptr);
         arena.Tick(60);
     }
-    Arena arena;
+    FightStage arena{BodiesOnly{}};
     b2Body* floor = nullptr;
     RDBone* bone = nullptr;
 };
@@ -162,13 +167,13 @@ TEST(RDBoneMotion, JumpsDownThroughADropPlatformOnly) {
     };
     for (Case c : {Case{true, true, true}, Case{false, true, false}, Case{false, false, false}}) {
         srand48(3);
-        Arena arena;
+        FightStage arena{BodiesOnly{}};
         b2Body* floor = arena.Floor(0);
         if (c.oneWay)
             arena.Platform(12, -20, 20, c.dropThrough);
         else
             arena.Floor(12, -20, 20);
-        RDBone* bone = arena.AddFighter(0, 12);
+        RDBone* bone = arena.AddBone(0, 12);
         arena.Tick(60);
         ASSERT_GT(bone->GetPosition().y, 14) << c.dropThrough;
         ASSERT_FALSE(bone->IsFlying());
@@ -188,13 +193,13 @@ TEST(RDBoneMotion, JumpsDownThroughADropPlatformOnly) {
 
 // The ground under one foot is unknown: there is nothing known to drop through.
 TEST(RDBoneMotion, CannotJumpDownWithoutKnowingTheGroundUnderBothFeet) {
-    Arena arena;
+    FightStage arena{BodiesOnly{}};
     arena.Floor(0);
     arena.Platform(12, -20, 20, true);
-    RDBone* bone = arena.AddFighter(0, 12);
+    RDBone* bone = arena.AddBone(0, 12);
     arena.Tick(60);
     ASSERT_TRUE(bone->leftGround && bone->rightGround);
-    arena.world.UnregisterDestructionListener(bone->rightGround->GetBody(), bone);
+    arena.physics.UnregisterDestructionListener(bone->rightGround->GetBody(), bone);
     bone->rightGround = nullptr;
     EXPECT_FALSE(bone->CanJumpDown());
     bone->Jump(JUMP_DOWN, b2Vec2(0, -50));
@@ -203,10 +208,10 @@ TEST(RDBoneMotion, CannotJumpDownWithoutKnowingTheGroundUnderBothFeet) {
 }
 
 TEST(RDBoneMotion, JumpsUpThroughAOneWayPlatformAndLandsOnIt) {
-    Arena arena;
+    FightStage arena{BodiesOnly{}};
     arena.Floor(0);
     b2Body* platform = arena.Platform(14, -20, 20, false);
-    RDBone* bone = arena.AddFighter(0);
+    RDBone* bone = arena.AddBone(0);
     arena.Tick(60);
     bone->Jump(JUMP_UP, b2Vec2(0, 70));
     arena.Tick(150);
@@ -218,10 +223,10 @@ TEST(RDBoneMotion, JumpsUpThroughAOneWayPlatformAndLandsOnIt) {
 
 TEST(RDBoneMotion, WalksOffTheEndOfAPlatformAndFallsToTheFloor) {
     srand48(5);
-    Arena arena;
+    FightStage arena{BodiesOnly{}};
     arena.Floor(0);
     arena.Platform(12, -30, 6, false);
-    RDBone* bone = arena.AddFighter(-10, 12);
+    RDBone* bone = arena.AddBone(-10, 12);
     arena.Tick(60);
     bone->Move(40);
     arena.Tick(200);
@@ -230,9 +235,9 @@ TEST(RDBoneMotion, WalksOffTheEndOfAPlatformAndFallsToTheFloor) {
 }
 
 TEST(RDBoneMotion, PassThroughFallsThroughEverything) {
-    Arena arena;
+    FightStage arena{BodiesOnly{}};
     arena.Floor(0);
-    RDBone* bone = arena.AddFighter(0);
+    RDBone* bone = arena.AddBone(0);
     arena.Tick(30);
     bone->passThrough = true;
     bone->Jump(JUMP_UP, b2Vec2(0, 10));
@@ -297,9 +302,9 @@ TEST(RDBoneMotion, FootPinsOnFloorsNotWalls) {
 }
 
 TEST_F(Standing, LosingTheGroundBodyForgetsItUnderBothFeet) {
-    Arena island;
+    FightStage island{BodiesOnly{}};
     b2Body* ground = island.Floor(0, -10, 10);
-    RDBone* b = island.AddFighter(0);
+    RDBone* b = island.AddBone(0);
     island.Tick(60);
     ASSERT_TRUE(b->leftGround && b->rightGround);
     ASSERT_TRUE(B2Compat::DestroyBody(ground));
@@ -344,10 +349,10 @@ TEST_F(Standing, LyingDownCollapsesAndStandingUpRises) {
 
 // A fighter hanging still in the air for a second may jump again.
 TEST(RDBoneMotion, StuckInTheAirItMayJumpAgain) {
-    Arena arena;
-    arena.world.InitPhysicWorld(b2Vec2(0, 0));
-    arena.world.world->SetAllowSleeping(false);
-    RDBone* bone = arena.AddFighter(0, 50);
+    FightStage arena{BodiesOnly{}};
+    arena.physics.InitPhysicWorld(b2Vec2(0, 0));
+    arena.physics.world->SetAllowSleeping(false);
+    RDBone* bone = arena.AddBone(0, 50);
     bone->Jump(JUMP_UP, b2Vec2(0, 30));
     EXPECT_EQ(bone->GetBody(BODY_HIP)->GetLinearVelocity().y, 0);  // flying: refused
     int ticks = 0;

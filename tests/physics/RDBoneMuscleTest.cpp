@@ -1,7 +1,10 @@
 // The balance tick: breathing, energy, the catching step and which muscles act when.
 #include <gtest/gtest.h>
 
-#include "tests/physics/FighterTestUtil.h"
+#include "physics/core/B2Compat.h"
+#include "physics/ragdoll/RDBone.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/FrameFactorScope.h"
 
 namespace {
 
@@ -10,12 +13,12 @@ protected:
     void SetUp() override {
         srand48(9);
         arena.Floor();
-        bone = arena.AddFighter(0);
+        bone = arena.AddBone(0);
         ASSERT_NE(bone, nullptr);
         arena.Tick(60);
         ASSERT_TRUE(bone->leftFootPin && bone->rightFootPin);
     }
-    Arena arena;
+    FightStage arena{BodiesOnly{}};
     RDBone* bone = nullptr;
 };
 
@@ -66,7 +69,7 @@ TEST_F(Balance, EnergyReturnsByRatePowerAndAttacksInTheAir) {
     bone->attackCount = 0;
     bone->Step();
     EXPECT_EQ(bone->GetEnergy(), 30);  // capped
-    arena.world.SetWorldSpeed(0.5f);
+    arena.physics.SetWorldSpeed(0.5f);
     bone->SetEnergy(0);
     bone->Step();
     EXPECT_NEAR(bone->GetEnergy(), 0.2f, 1e-6);
@@ -79,10 +82,10 @@ TEST_F(Balance, ACatchingStepFollowsAChestLeaningFarOut) {
         bool steps;
     };
     for (Case c : {Case{0.39f, false}, Case{0.41f, true}}) {
-        Arena fresh;
+        FightStage fresh{BodiesOnly{}};
         fresh.Floor();
         srand48(9);
-        RDBone* b = fresh.AddFighter(0);
+        RDBone* b = fresh.AddBone(0);
         fresh.Tick(60);
         ASSERT_TRUE(b->leftFootPin && b->rightFootPin);
         b2Body* chest = b->GetBody(BODY_CHEST);
@@ -92,7 +95,7 @@ TEST_F(Balance, ACatchingStepFollowsAChestLeaningFarOut) {
         b->Step();
         EXPECT_EQ(b->rightFootPin == nullptr, c.steps) << c.lean;
         EXPECT_NE(b->leftFootPin, nullptr);
-        fresh.world.Update();
+        fresh.physics.Update();
         const b2Vec2 push = b->GetBody(BODY_RIGHT_KNEE)->GetLinearVelocity() - before;
         if (c.steps) {
             EXPECT_GT(push.x, 5) << c.lean;  // pushed out to the right
@@ -116,7 +119,7 @@ TEST_P(Muscles, HoldTheBodyUpOnlyWhenStandingAndAware) {
     for (int t = 0; t < 120; ++t) {
         bone->standingState = c.standingState;
         if (c.stunned) bone->hurtingTime = 10;
-        arena.world.Update();
+        arena.physics.Update();
         bone->Step();
     }
     if (c.collapses)

@@ -2,7 +2,14 @@
 // and two equal bots fight until one of them is removed from the world.
 #include <gtest/gtest.h>
 
-#include "tests/physics/BotTestUtil.h"
+#include "physics/control/AIPath.h"
+#include "physics/control/RDControlAI.h"
+#include "physics/ragdoll/Ragdoll.h"
+#include "shell/GameContext.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/FighterDoubles.h"
+#include "tests/support/PictureStrip.h"
+#include "tests/support/WorldSteps.h"
 
 namespace {
 
@@ -24,13 +31,13 @@ public:
 // The damage a bot of that level deals in 1200 ticks against a partner that stands still
 // or spars.
 float DamageDealt(int level, bool sparring) {
-    BotStage stage;
+    FightStage stage;
     EXPECT_TRUE(stage.started);
     stage.Floor();
     RDControlAI* bot = stage.AddBot(-8, 0, level, {}, 1e6f);
     Ragdoll* partner = stage.AddFighter(8, 0, 1e6f);
     if (sparring)
-        partner->SetControl(new SparringControl(BotStage::FighterOf(bot)));
+        partner->SetControl(new SparringControl(FightStage::FighterOf(bot)));
     else
         partner->SetControl(new StillControl());
     stage.Tick(1200);
@@ -49,21 +56,21 @@ TEST(BotFight, TheQuickestLevelDealsFarMoreDamageThanTheSlowest) {
 }
 
 TEST(BotFight, TwoEqualBotsFightUntilOneIsRemoved) {
-    BotStage stage;
+    FightStage stage;
     ASSERT_TRUE(stage.started);
     stage.Floor();
     stage.Platform(12, -20, 20, true);
     const std::vector<AIPath> paths = {FlatPath(0, -300, 300), FlatPath(12, -20, 20)};
-    Ragdoll* left = BotStage::FighterOf(stage.AddBot(-25, 0, 50, paths, 400));
-    Ragdoll* right = BotStage::FighterOf(stage.AddBot(25, 0, 50, paths, 400));
-    FrameStrip strip;
+    Ragdoll* left = FightStage::FighterOf(stage.AddBot(-25, 0, 50, paths, 400));
+    Ragdoll* right = FightStage::FighterOf(stage.AddBot(25, 0, 50, paths, 400));
+    PictureStrip strip;
     int t = 0;
     for (; t < 12000 && stage.ragdolls->GetAllRagdolls().size() == 2; ++t) {
-        if (t % 300 == 0) stage.FilmFrame(strip, b2Vec2(0, 12));
+        if (t % 300 == 0) stage.Sketch(strip, b2Vec2(0, 12));
         stage.Tick();
     }
-    stage.FilmFrame(strip, b2Vec2(0, 12));
-    EXPECT_TRUE(strip.Write(BotStage::FramePath("bots_fight")));
+    stage.Sketch(strip, b2Vec2(0, 12));
+    EXPECT_TRUE(strip.Write(PictureStrip::FramePath("bots_fight")));
     ASSERT_EQ(stage.ragdolls->GetAllRagdolls().size(), 1u) << "still fighting after " << t << " ticks";
     EXPECT_EQ(stage.screen.goodbyes.size(), 1u);
     Ragdoll* survivor = stage.ragdolls->GetAllRagdolls()[0];

@@ -6,7 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/physics/BotTestUtil.h"
+#include "physics/control/AIPath.h"
+#include "physics/control/RDControlAI.h"
+#include "physics/core/CorePhysicUtility.h"
+#include "physics/core/Geometry.h"
+#include "physics/ragdoll/RDBone.h"
+#include "physics/ragdoll/Ragdoll.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/PictureStrip.h"
+#include "tests/support/WorldSteps.h"
 
 namespace {
 
@@ -17,21 +25,21 @@ struct Chased {
 
 // Ticks the stage until the bot stands on `storey` (hip above that height) within attack
 // distance of the target, filming every 20 ticks.
-Chased Chase(BotStage& stage, RDControlAI* bot, Ragdoll* target, float storey, int ticks, const std::string& name,
+Chased Chase(FightStage& stage, RDControlAI* bot, Ragdoll* target, float storey, int ticks, const std::string& name,
              b2Vec2 view = b2Vec2(0, 20)) {
     Chased run;
-    FrameStrip strip;
-    Ragdoll* fighter = BotStage::FighterOf(bot);
+    PictureStrip strip;
+    Ragdoll* fighter = FightStage::FighterOf(bot);
     for (int t = 0; t < ticks && run.reached < 0; ++t) {
-        if (t % 20 == 0) stage.FilmFrame(strip, view);
+        if (t % 20 == 0) stage.Sketch(strip, view);
         stage.Tick();
         const b2Vec2 p = fighter->GetPosition();
         if (p.y > storey && !fighter->GetBone()->IsFlying() &&
-            (p - target->GetPosition()).Length() <= BotStage::ATTACK_DISTANCE)
+            (p - target->GetPosition()).Length() <= FightStage::ATTACK_DISTANCE)
             run.reached = t;
     }
-    stage.FilmFrame(strip, view);
-    run.drawn = strip.Write(BotStage::FramePath(name));
+    stage.Sketch(strip, view);
+    run.drawn = strip.Write(PictureStrip::FramePath(name));
     return run;
 }
 
@@ -44,7 +52,7 @@ protected:
         stage.Platform(12, -15, 15, true);
     }
     std::vector<AIPath> paths = {FlatPath(0, -80, 80), FlatPath(12, -15, 15)};
-    BotStage stage;
+    FightStage stage;
 };
 
 TEST_F(TwoStoreys, TheBotJumpsUpToATargetOnThePlatform) {
@@ -80,7 +88,7 @@ protected:
         stage.Floor(0, -20, 80);
     }
     std::vector<AIPath> paths = {FlatPath(14, -70, -20), FlatPath(0, -17, 80)};
-    BotStage stage;
+    FightStage stage;
 };
 
 TEST_F(Ledge, TheBotWalksOffTheEdgeToATargetBelow) {

@@ -6,9 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "physics/control/AIPath.h"
+#include "physics/control/RDControlAI.h"
+#include "physics/ragdoll/RDBone.h"
+#include "physics/ragdoll/Ragdoll.h"
 #include "platform/RecordingBackend.h"
+#include "shell/GameImage.h"
 #include "shell/GameSprite.h"
-#include "tests/physics/BotTestUtil.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/FighterDoubles.h"
+#include "tests/support/WorldSteps.h"
 
 namespace {
 
@@ -64,7 +71,7 @@ protected:
         }
         return -1;
     }
-    BotStage stage;
+    FightStage stage;
 };
 
 TEST_F(Bot, ALevelRangeDrawsANewLevelEvery180To300Frames) {
@@ -103,12 +110,12 @@ TEST_F(Bot, StrikesAfterTheAimDelayAndWaitsTheIntervalBetweenStrikes) {
         int aim, interval;
     } cases[] = {{100, 30, 30}, {0, 70, 200}};
     for (const Case& c : cases) {
-        BotStage s;
+        FightStage s;
         s.Floor();
         RDControlAI* bot = s.AddBot(0, 0, c.level);
         bot->SetAimingAttack(true);
         Ragdoll* target = s.AddStill(9, 0, 1e6f);
-        RDBone* body = BotStage::FighterOf(bot)->GetBone();
+        RDBone* body = FightStage::FighterOf(bot)->GetBone();
         int aimed = -1, struck = -1, again = -1;
         for (int t = 0; t < 1200 && again < 0; ++t) {
             s.Tick();
@@ -132,7 +139,7 @@ TEST_F(Bot, ChoosesTheNearerOpponentWithinReachElseOneAtRandom) {
 
     std::set<bool> chosen;  // right or left
     for (long seed = 1; seed <= 12; ++seed) {
-        BotStage far;
+        FightStage far;
         far.Floor();
         RDControlAI* b = far.AddBot(0);
         far.AddStill(40);  // both beyond 1.5 attack distances
@@ -153,7 +160,7 @@ TEST_F(Bot, StrikesUpAtAPlatformButTracksATargetFarBelow) {
     ASSERT_GE(Until(60, [&] { return below->state == AI_ATTACK; }), 0);
     EXPECT_EQ(below->target, above);
 
-    BotStage s2;
+    FightStage s2;
     s2.Floor();
     s2.Platform(6, -30, 30, true);
     RDControlAI* onTop = s2.AddBot(-4, 6, 100);
@@ -168,10 +175,10 @@ TEST_F(Bot, StrikesUpAtAPlatformButTracksATargetFarBelow) {
 
 TEST_F(Bot, FiresAHeldThrowingWeaponAt80UnitsButNotAt90) {
     for (float distance : {80.0f, 90.0f}) {
-        BotStage s;
+        FightStage s;
         s.Floor();
         RDControlAI* bot = s.AddBot(0, 0, 100);
-        Ragdoll* fighter = BotStage::FighterOf(bot);
+        Ragdoll* fighter = FightStage::FighterOf(bot);
         fighter->TakeItem(new ToyWeapon(b2Vec2(0, 0), true), BODY_RIGHT_HAND_BOX);
         s.AddStill(distance);
         bool shot = false;
@@ -185,7 +192,7 @@ TEST_F(Bot, FiresAHeldThrowingWeaponAt80UnitsButNotAt90) {
 
 TEST_F(Bot, AimsAThrowHigherByTheItemsGravityOffset) {
     RDControlAI* bot = stage.AddBot(0, 0, 100);
-    Ragdoll* fighter = BotStage::FighterOf(bot);
+    Ragdoll* fighter = FightStage::FighterOf(bot);
     fighter->TakeItem(new ToyWeapon(b2Vec2(0, 0), true, 0, 3), BODY_RIGHT_HAND_BOX);
     stage.AddStill(40);
     RDBone* body = fighter->GetBone();
@@ -198,8 +205,8 @@ TEST_F(Bot, AimsAThrowHigherByTheItemsGravityOffset) {
 
 TEST_F(Bot, SwingsAHeldMeleeWeaponFromItsReach) {
     RDControlAI* bot = stage.AddBot(0, 0, 100);
-    BotStage::FighterOf(bot)->TakeItem(new ToyWeapon(b2Vec2(0, 0), false, 8), BODY_LEFT_HAND_BOX);
-    stage.AddStill(BotStage::ATTACK_DISTANCE + 5);  // beyond the bare reach, within the weapon's
+    FightStage::FighterOf(bot)->TakeItem(new ToyWeapon(b2Vec2(0, 0), false, 8), BODY_LEFT_HAND_BOX);
+    stage.AddStill(FightStage::ATTACK_DISTANCE + 5);  // beyond the bare reach, within the weapon's
     ASSERT_GE(Until(30, [&] { return bot->itemSwing; }), 0);
     EXPECT_EQ(bot->state, AI_USING_SKILL);
     EXPECT_EQ(bot->chosenAttack, ATTACK_LEFT_HAND);
@@ -211,7 +218,7 @@ TEST_F(Bot, AHurtBotDropsItsTargetAndChoosesAgainOnceRecovered) {
     Ragdoll* target = stage.AddStill(20);
     stage.Tick(5);
     ASSERT_EQ(bot->target, target);
-    BotStage::FighterOf(bot)->GetBone()->hurtingTime = 20;
+    FightStage::FighterOf(bot)->GetBone()->hurtingTime = 20;
     stage.Tick();
     EXPECT_EQ(bot->target, nullptr);
     ASSERT_GE(Until(60, [&] { return bot->target == target; }), 0);
@@ -226,7 +233,7 @@ TEST_F(Bot, NeverStrikesAFlyingBotButMayShootIt) {
         stage.Tick();
         ASSERT_NE(bot->state, AI_ATTACK) << t;
     }
-    BotStage::FighterOf(bot)->TakeItem(new ToyWeapon(b2Vec2(0, 0), true), BODY_RIGHT_HAND_BOX);
+    FightStage::FighterOf(bot)->TakeItem(new ToyWeapon(b2Vec2(0, 0), true), BODY_RIGHT_HAND_BOX);
     bool used = false;
     for (int t = 0; t < 150 && !used; ++t) {
         hover();
@@ -240,8 +247,8 @@ TEST_F(Bot, ADeadBotDoesNothingAndItsTimersStop) {
     RDControlAI* bot = stage.AddBot(0, 0, 50);
     stage.AddStill(10);
     stage.Tick(20);
-    BotStage::FighterOf(bot)->GetBone()->SetHealth(0);
-    BotStage::FighterOf(bot)->SetDyingTime(1000);
+    FightStage::FighterOf(bot)->GetBone()->SetHealth(0);
+    FightStage::FighterOf(bot)->SetDyingTime(1000);
     stage.Tick();
     EXPECT_EQ(bot->state, AI_NONE);
     const float attack = bot->attackTimer, aim = bot->aimTimer, track = bot->trackTimer;
@@ -269,7 +276,7 @@ TEST_F(Bot, StaysIdleOutsideItsBoxAndBeyondTheEngageDistance) {
 
 TEST_F(Bot, PicksUpAWeaponLyingNearbyWhenTheTargetIsOutOfReach) {
     RDControlAI* bot = stage.AddBot(0, 0, 100);
-    Ragdoll* fighter = BotStage::FighterOf(bot);
+    Ragdoll* fighter = FightStage::FighterOf(bot);
     fighter->SetPickupItemAbility(true, true);
     auto* sword = new ToyWeapon(b2Vec2(5, 1), false, 6);
     sword->size = 1.5f;
@@ -285,7 +292,7 @@ TEST_F(Bot, AStuckBotJumpsTowardItsTarget) {
     stage.AddStill(40);
     stage.Tick(3);
     ASSERT_EQ(bot->state, AI_TRACKING);
-    RDBone* body = BotStage::FighterOf(bot)->GetBone();
+    RDBone* body = FightStage::FighterOf(bot)->GetBone();
     body->StopStanding();  // hanging in the air, feet on nothing
     body->idle = true;
     ASSERT_TRUE(body->IsStuck());
@@ -350,7 +357,7 @@ TEST_F(Bot, WithNothingAimedTheLineIsSkippedAndFades) {
 
 TEST_F(Bot, TheShootingWarningShrinksOntoTheAimPoint) {
     RDControlAI* bot = stage.AddBot(0, 0, 0);  // the longest shot aim: 100 ticks
-    BotStage::FighterOf(bot)->TakeItem(new ToyWeapon(b2Vec2(0, 0), true), BODY_RIGHT_HAND_BOX);
+    FightStage::FighterOf(bot)->TakeItem(new ToyWeapon(b2Vec2(0, 0), true), BODY_RIGHT_HAND_BOX);
     stage.AddStill(40);
     ASSERT_GE(Until(30, [&] { return bot->shooting; }), 0);
     GameImage* ring = stage.Image("game_images/rdworld/fire_warning");

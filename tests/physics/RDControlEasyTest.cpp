@@ -6,7 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "physics/control/RDControlEasy.h"
-#include "tests/physics/FighterDoubles.h"
+#include "physics/ragdoll/RDBone.h"
+#include "physics/ragdoll/Ragdoll.h"
+#include "shell/GameCamera.h"
+#include "shell/GameInput.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/FighterDoubles.h"
+#include "tests/support/Recorders.h"
 
 namespace {
 

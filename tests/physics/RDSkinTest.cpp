@@ -5,11 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include "physics/core/CorePhysicUtility.h"
 #include "physics/core/PhysicConstants.h"
 #include "physics/ragdoll/AttackEffect.h"
+#include "physics/ragdoll/RDBone.h"
 #include "physics/ragdoll/RDClothes.h"
+#include "physics/ragdoll/RDSkin.h"
+#include "physics/ragdoll/Ragdoll.h"
+#include "platform/RecordingBackend.h"
+#include "shell/GameContext.h"
+#include "shell/GameGraphic.h"
+#include "shell/GameImage.h"
 #include "shell/GameSprite.h"
-#include "tests/physics/RagdollTestUtil.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/Recorders.h"
 
 namespace {
 

@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/physics/FighterDoubles.h"
+#include "physics/ragdoll/RDBone.h"
+#include "physics/ragdoll/RDSkin.h"
+#include "physics/ragdoll/Ragdoll.h"
+#include "platform/RecordingBackend.h"
+#include "shell/GameGlobals.h"
+#include "shell/GameGraphic.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/FighterDoubles.h"
+#include "tests/support/Recorders.h"
 
 namespace {
 

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/physics/FighterDoubles.h"
+#include "physics/ragdoll/RDBone.h"
+#include "physics/ragdoll/RDSkin.h"
+#include "physics/ragdoll/Ragdoll.h"
+#include "physics/ragdoll/RagdollWorld.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/FighterDoubles.h"
+#include "tests/support/Recorders.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/AudioEngine.h"
 #include "platform/MainThread.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestFiles.h"
 
 namespace {
 

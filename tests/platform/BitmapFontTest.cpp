@@ -7,7 +7,7 @@
 
 #include "platform/BitmapFont.h"
 #include "platform/Image.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestFiles.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/FileUtils.h"
 #include "platform/Image.h"
 #include "platform/MainThread.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestFiles.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/FileUtils.h"
 #include "platform/KeyCodes.h"
 #include "platform/ViewportFit.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestFiles.h"
 
 namespace {
 

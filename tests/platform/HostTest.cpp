@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Host.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestHost.h"
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include "platform/RenderTarget.h"
 #include "platform/Renderer.h"
 #include "platform/Texture.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestFiles.h"
+#include "tests/support/base/TestHost.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/RenderTarget.h"
 #include "platform/Renderer.h"
 #include "platform/TextLabel.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestHost.h"
 
 namespace {
 

@@ -5,13 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Host.h"
 #include "shell/AppDelegate.h"
 #include "shell/EntryGameScene.h"
 #include "shell/GameContext.h"
 #include "shell/GameController.h"
 #include "shell/GameNotification.h"
 #include "shell/ScreenLoading.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestHost.h"
+#include "tests/support/game/GameHarness.h"
 
 namespace {
 

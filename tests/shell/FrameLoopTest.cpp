@@ -17,7 +17,7 @@
 #include "shell/GameInput.h"
 #include "shell/GameManager.h"
 #include "shell/GameNotification.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/game/GameHarness.h"
 
 namespace {
 

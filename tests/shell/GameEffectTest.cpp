@@ -9,11 +9,15 @@
 
 #include "platform/EventDispatcher.h"
 #include "platform/FileUtils.h"
+#include "platform/RecordingBackend.h"
 #include "platform/RenderTarget.h"
+#include "platform/Renderer.h"
 #include "platform/ShaderProgram.h"
 #include "shell/GameCustomImage.h"
 #include "shell/GameEffect.h"
-#include "tests/shell/DrawTestSupport.h"
+#include "shell/GameGraphic.h"
+#include "shell/GameImage.h"
+#include "tests/support/DrawStage.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/TextLabel.h"
 #include "shell/GameCamera.h"
 #include "shell/GameGraphic.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestFiles.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include "platform/FileUtils.h"
 #include "shell/GameImage.h"
 #include "shell/GameImageManager.h"
-#include "tests/shell/DrawTestSupport.h"
+#include "tests/support/DrawStage.h"
+#include "tests/support/base/TestFiles.h"
 
 namespace {
 

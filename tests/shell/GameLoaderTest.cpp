@@ -8,7 +8,7 @@
 
 #include "platform/FileUtils.h"
 #include "shell/GameLoader.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestFiles.h"
 
 namespace {
 

@@ -13,7 +13,8 @@
 #include "shell/GameContext.h"
 #include "shell/GameNotification.h"
 #include "shell/NativeUtils.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestFiles.h"
+#include "tests/support/game/GameHarness.h"
 
 namespace {
 

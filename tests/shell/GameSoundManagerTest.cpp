@@ -11,7 +11,7 @@
 #include "platform/FileUtils.h"
 #include "platform/MainThread.h"
 #include "shell/GameSoundManager.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestFiles.h"
 
 extern char** environ;
 

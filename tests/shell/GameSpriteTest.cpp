@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include "platform/RecordingBackend.h"
 #include "platform/Texture.h"
 #include "shell/GameCustomImage.h"
+#include "shell/GameGraphic.h"
+#include "shell/GameImage.h"
 #include "shell/GameSprite.h"
-#include "tests/shell/DrawTestSupport.h"
+#include "tests/support/DrawStage.h"
+#include "tests/support/base/TestFiles.h"
 
 namespace {
 

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Host.h"
 #include "platform/RenderTarget.h"
 #include "shell/GameCustomImage.h"
-#include "tests/shell/DrawTestSupport.h"
+#include "shell/GameGlobals.h"
+#include "shell/GameGraphic.h"
+#include "shell/GameImage.h"
+#include "tests/support/DrawStage.h"
 
 namespace {
 

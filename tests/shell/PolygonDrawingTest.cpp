@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/RecordingBackend.h"
+#include "platform/Renderer.h"
 #include "platform/ShaderProgram.h"
+#include "shell/GameCamera.h"
 #include "shell/GameCustomImage.h"
-#include "tests/shell/DrawTestSupport.h"
+#include "shell/GameGraphic.h"
+#include "shell/GameImage.h"
+#include "tests/support/DrawStage.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "shell/GameContext.h"
 #include "shell/SafeDelete.h"
 #include "shell/SafeObject.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/game/GameHarness.h"
 
 namespace {
 

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/FileUtils.h"
+#include "platform/Host.h"
 #include "platform/Image.h"
+#include "platform/RecordingBackend.h"
+#include "platform/Renderer.h"
 #include "shell/EntryGameScene.h"
+#include "shell/GameCamera.h"
 #include "shell/GameContext.h"
 #include "shell/GameController.h"
 #include "shell/GameScreen.h"
-#include "tests/shell/DrawTestSupport.h"
+#include "tests/support/base/TestFiles.h"
+#include "tests/support/game/GameHarness.h"
 
 namespace {
 

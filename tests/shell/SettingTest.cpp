@@ -17,7 +17,7 @@
 #include "platform/FileUtils.h"
 #include "shell/GameLoader.h"
 #include "shell/Setting.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestFiles.h"
 
 namespace {
 

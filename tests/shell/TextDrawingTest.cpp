@@ -12,7 +12,7 @@
 #include "shell/GameCamera.h"
 #include "shell/GameGlobals.h"
 #include "shell/TextDrawing.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestFiles.h"
 
 namespace {
 

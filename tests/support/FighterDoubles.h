@@ -1,9 +1,11 @@
 #pragma once
-// Controls, skills, plugins, items and world plugins that write what happens to them into
-// a shared log, for tests of the fighter and the ragdoll world.
+// Controls, skills, plugins, items, world plugins, fighters and bodies that write what
+// happens to them into a shared log (or none), and two plain stand-ins for bots: a control
+// that does nothing and a weapon with the answers a bot asks for. Main thread only.
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <box2d/b2_math.h>
 
@@ -14,11 +16,7 @@
 #include "physics/ragdoll/RDSkill.h"
 #include "physics/ragdoll/RDWorldPlugin.h"
 #include "physics/ragdoll/Ragdoll.h"
-#include "tests/physics/RagdollTestUtil.h"
-
-inline void Note(EventLog* log, const std::string& s) {
-    if (log) log->push_back(s);
-}
+#include "tests/support/Recorders.h"
 
 class LogControl : public RDControl {
 public:
@@ -159,4 +157,24 @@ public:
     explicit LogBone(EventLog* events) : log(events) {}
     ~LogBone() override { Note(log, "bone deleted"); }
     EventLog* log;
+};
+
+// A control that does nothing: its fighter stands where it is, with its control on.
+class StillControl : public RDControl {
+public:
+    explicit StillControl(bool bot = false) {
+        if (bot) controlType = CONTROL_TYPE_BOT;
+    }
+};
+
+// A weapon with the answers a bot asks for.
+class ToyWeapon : public LogItem {
+public:
+    ToyWeapon(b2Vec2 place, bool isThrown, float meleeDistance = 0, float gravityOffset = 0)
+        : LogItem(nullptr, "toy", place), melee(meleeDistance), gravity(gravityOffset) {
+        thrown = isThrown;
+    }
+    float GetMeleeDistance() override { return melee; }
+    float GetGravityOffset(float) override { return gravity; }
+    float melee, gravity;
 };
