@@ -12,7 +12,8 @@
 #include "physics/ragdoll/RDWorldPlugin.h"
 #include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
-#include "tests/physics/RagdollTestUtil.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/Recorders.h"
 
 // A world plugin that records every hit it hears, with its direction and the victim's
 // hurting time right after the hit.

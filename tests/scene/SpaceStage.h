@@ -29,7 +29,8 @@
 #include "shell/GameImageManager.h"
 #include "shell/GameSoundManager.h"
 #include "shell/GameSprite.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestFiles.h"
+#include "tests/support/base/TestHost.h"
 
 // Plays nothing; remembers the names asked for.
 class ListeningSoundManager : public GameSoundManager {

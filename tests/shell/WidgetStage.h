@@ -20,7 +20,7 @@
 #include "shell/GameImageManager.h"
 #include "shell/GameScreen.h"
 #include "shell/GameSoundManager.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/game/GameHarness.h"
 
 // The test's screen: it runs what the test hands it.
 class WidgetScreen : public GameScreen {

@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "platform/Host.h"
+#include "platform/RecordingBackend.h"
+#include "platform/Renderer.h"
 #include "shell/GameCamera.h"
+#include "shell/GameGlobals.h"
 #include "shell/GameGraphic.h"
 #include "shell/GameImage.h"
 #include "tests/support/base/TestFiles.h"
-
-namespace platform {
-class RecordingBackend;
-class Renderer;
-}  // namespace platform
 
 class DrawStage : public platform::ApplicationDelegate {
 public:

@@ -17,24 +17,26 @@
 
 #include <box2d/box2d.h>
 
+// What a test of the stage uses, with the stage.
 #include "physics/control/AIPath.h"
+#include "physics/control/RDControlAI.h"
+#include "physics/core/CorePhysicUtility.h"
 #include "physics/core/PhysicWorld.h"
+#include "physics/ragdoll/RDBone.h"
+#include "physics/ragdoll/RDSkin.h"
+#include "physics/ragdoll/Ragdoll.h"
 #include "physics/ragdoll/RagdollWorld.h"
 #include "platform/Host.h"
+#include "platform/RecordingBackend.h"
+#include "platform/Renderer.h"
+#include "shell/GameCamera.h"
+#include "shell/GameContext.h"
+#include "shell/GameGraphic.h"
+#include "shell/GameImage.h"
+#include "shell/GameInput.h"
 #include "tests/support/Recorders.h"
 
-class GameCamera;
-class GameContext;
-class GameGraphic;
-class GameImage;
-class GameInput;
 class PictureStrip;
-class RDBone;
-class RDControlAI;
-class Ragdoll;
-namespace platform {
-class RecordingBackend;
-}
 
 // Asks for a stage of bare bodies only.
 struct BodiesOnly {};
