@@ -70,8 +70,8 @@ namespace {
 const std::string kShaders = std::string(TAMVIK_SOURCE_DIR) + "/assets/Shaders/";
 
 // The scene filter on the GL host: a picture drawn through it comes out blurred, and what
-// is read back matches a 5 x 5 binomial blur of the unfiltered picture whose taps lie
-// blurRadius / 2 texels apart (at 96 texels across, radius 4 puts them 2 pixels apart).
+// is read back matches a 3 x 3 binomial blur of the unfiltered picture whose taps lie
+// blurRadius texels apart (at 96 texels across, radius 4 puts them 4 pixels apart).
 TEST(GameEffectGL, TheSceneFilterBlursAPicture) {
     DrawStage stage(platform::Backend::Headless, 96, 96);
     ASSERT_TRUE(stage.started) << stage.host->LastError();
@@ -107,15 +107,15 @@ TEST(GameEffectGL, TheSceneFilterBlursAPicture) {
         return static_cast<int>(
             v[(static_cast<std::size_t>(y) * 96 + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)]);
     };
-    const int weight[5] = {1, 4, 6, 4, 1};
+    const int weight[3] = {1, 2, 1};
     int changed = 0, worst = 0;
     for (int y = 0; y < 96; ++y)
         for (int x = 0; x < 96; ++x)
             for (int c = 0; c < 3; ++c) {
                 int sum = 0;
-                for (int j = -2; j <= 2; ++j)
-                    for (int i = -2; i <= 2; ++i) sum += weight[i + 2] * weight[j + 2] * px(a, x + 2 * i, y + 2 * j, c);
-                const int want = (sum + 128) / 256;
+                for (int j = -1; j <= 1; ++j)
+                    for (int i = -1; i <= 1; ++i) sum += weight[i + 1] * weight[j + 1] * px(a, x + 4 * i, y + 4 * j, c);
+                const int want = (sum + 8) / 16;
                 worst = std::max(worst, std::abs(px(b, x, y, c) - want));
                 changed += px(b, x, y, c) != px(a, x, y, c);
             }
@@ -123,7 +123,7 @@ TEST(GameEffectGL, TheSceneFilterBlursAPicture) {
     EXPECT_LE(worst, 3) << "the filtered frame is the blur of the plain one";
     EXPECT_EQ(px(a, 48, 48, 0), 255);
     EXPECT_EQ(px(b, 48, 48, 0), 255) << "the square's middle stays white";
-    EXPECT_NEAR(px(b, 36, 48, 1), 255.0 * 11 / 16, 3) << "its edge column: three of the five column taps are white";
+    EXPECT_NEAR(px(b, 36, 48, 1), 255.0 * 3 / 4, 3) << "its edge column: two of the three column taps are white";
 }
 
 // Both shaders the game writes build on GL; the slowed world's filter changes the picture
