@@ -33,7 +33,8 @@ template <class F>
 void RedrawCanvas(GameCustomImage* canvas, F drawFigure) {
     GameGraphic* graphic = GAME_CONTEXT ? GAME_CONTEXT->graphic : nullptr;
     GameCamera* camera = graphic ? graphic->camera : nullptr;
-    if (!graphic || !camera || !canvas) return;
+    // a canvas whose render target failed would send the figure onto the screen
+    if (!graphic || !camera || !canvas || !canvas->IsUsable()) return;
     graphic->BackupColor();
     graphic->SetColor(1, 1, 1, 1);
     camera->BackupCamera();

@@ -62,6 +62,27 @@ TEST(SpaceAstronauts, TheNextAstronautReusesAndClearsTheCanvas) {
     EXPECT_EQ(AlphaAt(px, 75, 110), 255) << "the helmet drawn";
 }
 
+// A pooled canvas whose GL context has gone (a canvas made without GL, here) is not
+// handed out again: it is deleted, and the astronaut gets a fresh one that works.
+TEST(SpaceAstronauts, ACanvasOfAGoneContextIsNotReused) {
+    GameCustomImage* old = nullptr;
+    {
+        SpaceStage recording(platform::Backend::Recording);
+        old = SpaceAstronaut::GetCanvas();
+        EXPECT_TRUE(old->IsUsable());
+    }
+    SpaceStage stage;
+    ASSERT_TRUE(stage.started);
+    EXPECT_FALSE(old->IsUsable());
+    SpaceAstronaut::ReturnCanvas(old);
+    GameCustomImage* canvas = SpaceAstronaut::GetCanvas();
+    EXPECT_TRUE(canvas->IsUsable()) << "not the old one (which may have left its address to it)";
+    EXPECT_NE(canvas->renderTexture->Framebuffer(), 0u);
+    EXPECT_FALSE(canvas->ownedBySprite);
+    EXPECT_TRUE(ASTRONAUT_CANVAS_POOL.empty());
+    SpaceAstronaut::ReturnCanvas(canvas);
+}
+
 // A greeting astronaut is mirrored half of the time, and its greeting hand is then on
 // the other side: the upper half of the figure leans to the side of its raised arm. A frame of a
 // plain and a mirrored one is kept for review.
