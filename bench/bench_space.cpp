@@ -15,7 +15,6 @@
 #include <string>
 
 #include "bench/common/AllocationCounter.h"
-#include "bench/common/BenchHost.h"
 #include "platform/FileUtils.h"
 #include "platform/Renderer.h"
 #include "scene/space/SpaceAstronauts.h"
@@ -35,13 +34,15 @@
 #include "shell/GameImageManager.h"
 #include "shell/GameSoundManager.h"
 #include "shell/GameSprite.h"
+#include "tests/support/DrawStage.h"
+#include "tests/support/base/TestFiles.h"
 
 namespace {
 
 // The game's context over the built GameData, every picture loaded.
 struct BenchContext {
     BenchContext() {
-        platform::FileUtils::SetAssetRoot(std::string(TAMVIK_BINARY_DIR) + "/app");
+        platform::FileUtils::SetAssetRoot(BuiltAssetRoot());
         GAME_CONTEXT = new GameContext();
         GAME_CONTEXT->InitContext();
         GAME_CONTEXT->imageManager->LoadALLResource();
@@ -65,8 +66,11 @@ void Lifted(GameCamera* camera, float t, F f) {
 }
 
 void BM_SkyRecording(benchmark::State& state) {
-    BenchHost bench(platform::Backend::Recording);
-    if (!bench.StartedOrSkip(state)) return;
+    DrawStage stage(platform::Backend::Recording);
+    if (!stage.started) {
+        state.SkipWithError(stage.host->LastError().c_str());
+        return;
+    }
     srand48(5);
     BenchContext context;
     GameGraphic* graphic = GAME_CONTEXT->graphic;
@@ -107,7 +111,7 @@ void BM_SkyRecording(benchmark::State& state) {
             astronauts.Draw(graphic);
             messages.Draw(graphic);
         });
-        bench.Host().RunFrame(1.0f / 60);
+        stage.host->RunFrame(1.0f / 60);
     };
     // a full sky: stars and planets ahead, a meteor, an astronaut and two ships on their
     // way, the fanfare's rockets with their trails
@@ -123,14 +127,17 @@ void BM_SkyRecording(benchmark::State& state) {
     const long allocations = AllocationCount() - before;
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations() ? state.iterations() : 1);
-    state.counters["draws"] = static_cast<double>(bench.Host().GetRenderer()->LastCommandCount());
+    state.counters["draws"] = static_cast<double>(stage.host->GetRenderer()->LastCommandCount());
     state.counters["stars"] = static_cast<double>(stars.stars.size());
 }
 
 void BM_SceneFilterGLHeadless(benchmark::State& state) {
     const int which = static_cast<int>(state.range(0));
-    BenchHost bench(platform::Backend::Headless);
-    if (!bench.StartedOrSkip(state)) return;
+    DrawStage stage(platform::Backend::Headless);
+    if (!stage.started) {
+        state.SkipWithError(stage.host->LastError().c_str());
+        return;
+    }
     BenchContext context;
     GameGraphic* graphic = GAME_CONTEXT->graphic;
     GameEffect filter(which == 2 ? "GameData/Shaders/scene_speed_filter.fsh" : "GameData/Shaders/scene_filter.fsh");
@@ -153,7 +160,7 @@ void BM_SceneFilterGLHeadless(benchmark::State& state) {
         graphic->Draw(&scene, GAME_CONTEXT->camera->position, GAME_CONTEXT->camera->viewWorldWidth,
                       GAME_CONTEXT->camera->viewWorldHeight);
         graphic->SetDrawEffect(nullptr);
-        bench.Host().RunFrame(1.0f / 60);
+        stage.host->RunFrame(1.0f / 60);
         glFinish();
     };
     for (int i = 0; i < 3; ++i) frame();

@@ -83,7 +83,7 @@ TEST(SpaceBackdrop, AFrameOfTheSkyIsKept) {
     }
     EXPECT_EQ(stage.ImageFallbacks(), 0);
     platform::Image shot;
-    ASSERT_TRUE(shot.LoadPNG(std::string(TAMVIK_BINARY_DIR) + "/tests/frames/backdrop.png"));
+    ASSERT_TRUE(shot.LoadPNG(PictureStrip::FramePath("backdrop")));
     // the night backdrop covers the whole view: blue everywhere, never the black of nothing
     int night = 0, samples = 0;
     for (int y = 0; y < shot.Height(); y += 16)

@@ -95,7 +95,7 @@ TEST(SpaceFireworks, AFrameOfTheFanfareIsKept) {
         stage.Frame(0);
     }
     platform::Image shot;
-    ASSERT_TRUE(shot.LoadPNG(std::string(TAMVIK_BINARY_DIR) + "/tests/frames/fanfare.png"));
+    ASSERT_TRUE(shot.LoadPNG(PictureStrip::FramePath("fanfare")));
     EXPECT_EQ(shot.Width(), 1280);
     EXPECT_EQ(stage.ImageFallbacks(), 0);
 }

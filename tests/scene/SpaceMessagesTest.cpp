@@ -87,7 +87,7 @@ TEST(SpaceMessages, AFrameWithAMessageIsKept) {
         stage.Frame(0.1f * static_cast<float>(i));
     }
     platform::Image shot;
-    ASSERT_TRUE(shot.LoadPNG(std::string(TAMVIK_BINARY_DIR) + "/tests/frames/message.png"));
+    ASSERT_TRUE(shot.LoadPNG(PictureStrip::FramePath("message")));
     // the lettering lifts the pixels around the centre above the backdrop's night
     int lit = 0;
     for (int x = 440; x < 840; x += 2) {

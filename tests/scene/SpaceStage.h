@@ -1,6 +1,6 @@
 #pragma once
 // A stage for the space backdrop: a host (headless GL or recording) with the game's
-// context over the built GameData (every picture loaded, a listening sound manager), and
+// context over the built GameData (every picture loaded, the recording sound manager), and
 // a sky of the six backdrop collections and the messages driven as the battle scene
 // drives them: updated and drawn with the camera lifted by the travelled distance, in the
 // scene's order, the timers run between update and draw.
@@ -29,23 +29,15 @@
 #include "shell/GameImageManager.h"
 #include "shell/GameSoundManager.h"
 #include "shell/GameSprite.h"
+#include "tests/support/PictureStrip.h"
+#include "tests/support/Recorders.h"
 #include "tests/support/base/TestFiles.h"
 #include "tests/support/base/TestHost.h"
-
-// Plays nothing; remembers the names asked for.
-class ListeningSoundManager : public GameSoundManager {
-public:
-    int PlaySound(const char* name) override {
-        played.push_back(name ? name : "");
-        return static_cast<int>(played.size());
-    }
-    std::vector<std::string> played;
-};
 
 class SpaceStage : public platform::ApplicationDelegate {
 public:
     explicit SpaceStage(platform::Backend backend = platform::Backend::Headless, int width = 1280, int height = 720) {
-        platform::FileUtils::SetAssetRoot(std::string(TAMVIK_BINARY_DIR) + "/app");
+        platform::FileUtils::SetAssetRoot(BuiltAssetRoot());
         host = std::make_unique<platform::Host>(TestHostConfig(backend, width, height));
         started = host->Launch(this);
         InitEnvironmentVariable(static_cast<float>(width), static_cast<float>(height), 240);
@@ -55,7 +47,7 @@ public:
         GAME_CONTEXT->InitContext();
         GAME_CONTEXT->imageManager->LoadALLResource();
         delete GAME_CONTEXT->soundManager;
-        sound = new ListeningSoundManager();
+        sound = new SoundRecorder();
         GAME_CONTEXT->soundManager = sound;
         graphic = GAME_CONTEXT->graphic;
         camera = GAME_CONTEXT->camera;
@@ -160,9 +152,8 @@ public:
     }
     // The next frame is also written as build/<type>/tests/frames/<name>.png.
     std::string CaptureNextFrame(const std::string& name) {
-        std::string dir = std::string(TAMVIK_BINARY_DIR) + "/tests/frames";
-        platform::FileUtils::MakeDirectories(dir);
-        std::string path = dir + "/" + name + ".png";
+        std::string path = PictureStrip::FramePath(name);
+        platform::FileUtils::MakeDirectories(path.substr(0, path.rfind('/')));
         host->CaptureNextFrame(path);
         return path;
     }
@@ -178,7 +169,7 @@ public:
 
     std::unique_ptr<platform::Host> host;
     bool started = false;
-    ListeningSoundManager* sound = nullptr;
+    SoundRecorder* sound = nullptr;
     GameGraphic* graphic = nullptr;
     GameCamera* camera = nullptr;
     float mapHeight = 100;
