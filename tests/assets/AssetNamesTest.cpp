@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/assets/AssetManifest.h"
 #include "tests/assets/AssetScan.h"
 
 namespace {
@@ -184,23 +185,9 @@ TEST(AssetNames, ScannerFindsEveryKindOfUse) {
 
 // ---- the built tree -------------------------------------------------------------------
 
-struct ManifestImage {
-    std::string name, svg;
-    int width, height;
-};
+using ManifestImage = assetmanifest::Picture;
 
-std::vector<ManifestImage> Manifest() {
-    std::vector<ManifestImage> out;
-    std::ifstream f(kSource + "/assets/images.txt");
-    std::string line;
-    static const std::regex row(R"(^(\S+)\s+(\S+)\s+(\d+)x(\d+)(\s+tile)?\s*$)");
-    while (std::getline(f, line)) {
-        line = line.substr(0, line.find('#'));
-        std::smatch m;
-        if (std::regex_match(line, m, row)) out.push_back({m[1], m[2], std::stoi(m[3]), std::stoi(m[4])});
-    }
-    return out;
-}
+std::vector<ManifestImage> Manifest() { return assetmanifest::Pictures(kSource); }
 
 bool PngSize(const std::string& path, int& w, int& h) {
     std::string d;
