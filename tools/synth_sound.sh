@@ -5,8 +5,8 @@
 #   post  <sox effects>                       applied to the mix of all layers
 # '#' starts a comment. Keep every gain inside a layer at or below 0 dB (a layer is clipped
 # at full scale); layers are mixed at half level each into a floating-point mix, so a post
-# 'gain -n' sets the final level. The result is 44.1 kHz, 16-bit mono, and is written only
-# when every step succeeded.
+# 'gain -n' sets the final level. The result is 44.1 kHz, 16-bit mono, the same on every run
+# (sox -R seeds the noise generators), and is written only when every step succeeded.
 set -euo pipefail
 sox="$1"; recipe="$2"; out="$3"
 
@@ -24,7 +24,7 @@ while IFS= read -r line || [ -n "$line" ]; do
   case "${words[0]}" in
     layer)
       f="$tmp/layer${#layers[@]}.wav"
-      "$sox" -r 44100 -c 1 -n -r 44100 -c 1 -b 16 "$f" "${words[@]:1}"
+      "$sox" -R -r 44100 -c 1 -n -r 44100 -c 1 -b 16 "$f" "${words[@]:1}"
       layers+=("$f")
       ;;
     post)
@@ -46,6 +46,6 @@ inputs=()
 for f in "${layers[@]}"; do inputs+=(-v 0.5 "$f"); done
 mix=(-m)
 [ ${#layers[@]} -eq 1 ] && mix=()
-"$sox" "${mix[@]}" "${inputs[@]}" -e floating-point -b 32 "$tmp/mix.wav"
-"$sox" "$tmp/mix.wav" -r 44100 -c 1 -b 16 -e signed-integer "$tmp/out.wav" "${post[@]}"
+"$sox" -R "${mix[@]}" "${inputs[@]}" -e floating-point -b 32 "$tmp/mix.wav"
+"$sox" -R "$tmp/mix.wav" -r 44100 -c 1 -b 16 -e signed-integer "$tmp/out.wav" "${post[@]}"
 mv "$tmp/out.wav" "$out"

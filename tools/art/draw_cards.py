@@ -33,8 +33,9 @@ def hills(y, amp, color, seed, n=5, outline=False):
     return f'<path d="{d}" fill="{color}" {OL if outline else ""}/>'
 
 
-def fighter(x, y, color=INK, s=1.0, flip=False, pose=0):
-    """A small stick fighter silhouette standing at (x, y) (its feet), about 40 px tall."""
+def fighter(x, y, color=BLUE, s=1.0, flip=False, pose=0):
+    """A small stick fighter standing at (x, y) (its feet), about 40 px tall: its body colour
+    inside an ink rim, as the game draws its fighters."""
     f = -1 if flip else 1
     k = s
     pts_ = {
@@ -48,11 +49,13 @@ def fighter(x, y, color=INK, s=1.0, flip=False, pose=0):
     lines = [("hip", "chest"), ("hip", "kl"), ("kl", "fl"), ("hip", "kr"), ("kr", "fr"), ("chest", "el"), ("el", "hl"), ("chest", "er"), ("er", "hr")]
     d = " ".join(f"M{fmt(pts_[a][0])},{fmt(pts_[a][1])} L{fmt(pts_[b][0])},{fmt(pts_[b][1])}" for a, b in lines)
     hx, hy = pts_["head"]
-    return (f'<path d="{d}" stroke="{color}" stroke-width="{fmt(4.5 * k)}" stroke-linecap="round" fill="none"/>'
-            f'<circle cx="{fmt(hx)}" cy="{fmt(hy)}" r="{fmt(7 * k)}" fill="{color}"/>')
+    rim = 1.6 * k
+    return (f'<path d="{d}" stroke="{INK}" stroke-width="{fmt(4.5 * k + 2 * rim)}" stroke-linecap="round" stroke-linejoin="round" fill="none"/>'
+            f'<path d="{d}" stroke="{color}" stroke-width="{fmt(4.5 * k)}" stroke-linecap="round" stroke-linejoin="round" fill="none"/>'
+            f'<circle cx="{fmt(hx)}" cy="{fmt(hy)}" r="{fmt(7 * k)}" fill="{color}" stroke="{INK}" stroke-width="{fmt(2 * rim)}"/>')
 
 
-def duel(y, x=W / 2, a=INK, b=RED_DARK, gap=46):
+def duel(y, x=W / 2, a=BLUE, b=RED, gap=46):
     return fighter(x - gap / 2, y, a, pose=1) + fighter(x + gap / 2, y, b, flip=True)
 
 
@@ -113,7 +116,7 @@ gate = (f'<rect x="96" y="70" width="192" height="150" fill="#a9a39a" {OL}/>'
         + f'<path d="M56,96 L85,60 L114,96 Z M270,96 L299,60 L328,96 Z" fill="{RED}" {OL}/>'
         + "".join(f'<path d="M{x},{y} L{x + 22},{y}" stroke="#7f786e" stroke-width="4"/>' for x, y in ((110, 100), (200, 90), (240, 120), (120, 130))))
 frame(sky("#f7b267", "#fde3b5") + hills(190, 30, "#d9a066", 6) + gate
-      + f'<rect y="218" width="{W}" height="60" fill="{BROWN}" {OL}/>' + duel(218, W / 2, INK, RED_DARK, 90), "map_gate")
+      + f'<rect y="218" width="{W}" height="60" fill="{BROWN}" {OL}/>' + duel(218, W / 2, gap=90), "map_gate")
 # 6: the cave: rock walls, stalactites, a glowing crystal
 cave = (f'<path d="M-10,-10 L{W + 10},-10 L{W + 10},60 L340,40 L320,84 L290,44 L250,70 L220,30 L190,76 L160,36 L120,66 L96,30 L70,80 L40,46 L-10,70 Z" fill="#4a3f5c" {OL}/>'
         f'<path d="M-10,{H + 10} L-10,196 Q80,180 150,200 Q230,214 300,190 Q350,176 {W + 10},190 L{W + 10},{H + 10} Z" fill="#5b4d6e" {OL}/>'
@@ -136,7 +139,7 @@ ghost = (f'<circle cx="290" cy="70" r="44" fill="#f4efd0" {OL}/><circle cx="276"
          + f'<path d="M120,110 Q132,84 146,110 L146,132 L140,126 L134,132 L128,126 L120,132 Z" fill="#ffffff" opacity="0.85" {OL}/>'
          f'<circle cx="128" cy="108" r="3" fill="{INK}"/><circle cx="138" cy="108" r="3" fill="{INK}"/>')
 frame(sky("#2a1d47", "#6a4a8c") + stars(8, 30) + hills(196, 24, "#3c2c5c", 9) + ghost
-      + f'<rect y="214" width="{W}" height="60" fill="#2b2240" {OL}/>' + duel(214, W / 2, "#0d0a16", "#5c1a2a"), "map_ghost")
+      + f'<rect y="214" width="{W}" height="60" fill="#2b2240" {OL}/>' + duel(214), "map_ghost")
 # 9: the pirate ship's deck on the sea
 pirate = (f'<path d="M-10,180 Q60,170 130,182 Q210,194 280,180 Q340,170 {W + 10},180 L{W + 10},{H + 10} L-10,{H + 10} Z" fill="{BLUE}" {OL}/>'
           f'<path d="M40,196 L344,196 L318,244 L66,244 Z" fill="{BROWN}" {OL}/>'
@@ -144,7 +147,7 @@ pirate = (f'<path d="M-10,180 Q60,170 130,182 Q210,194 280,180 Q340,170 {W + 10}
           f'<rect x="186" y="40" width="12" height="156" fill="{BROWN_DARK}" {OL}/>'
           f'<path d="M198,50 Q270,80 262,150 L198,150 Z" fill="{CLOUD}" {OL}/><path d="M186,62 Q126,92 132,146 L186,146 Z" fill="{CLOUD}" {OL}/>'
           f'<path d="M198,40 L236,48 L198,58 Z" fill="{INK}"/>')
-frame(sky("#5bc0f5", "#c7ecff") + f'<circle cx="70" cy="60" r="24" fill="{GOLD}" {OL}/>' + pirate + duel(196, 192, INK, RED_DARK, 110), "map_pirate")
+frame(sky("#5bc0f5", "#c7ecff") + f'<circle cx="70" cy="60" r="24" fill="{GOLD}" {OL}/>' + pirate + duel(196, 192, gap=110), "map_pirate")
 # 10: the desert: dunes, pyramid, cactus, a hot sun
 desert = (f'<circle cx="92" cy="70" r="34" fill="#fff1a8" {OL}/>'
           f'<path d="M210,176 L262,92 L314,176 Z" fill="#e8b96a" {OL}/><path d="M262,92 L314,176 L282,176 Z" fill="#c9964a"/>'
@@ -167,4 +170,4 @@ while x < W:
                 city += f'<rect x="{wx}" y="{wy}" width="7" height="9" fill="{GOLD}"/>'
     x += w + rnd.randint(-4, 6)
 frame(sky("#3b2b6b", "#f08a5d", "#b34f7a") + f'<circle cx="300" cy="118" r="40" fill="#ffcf70"/>' + hills(150, 20, "#4b3a78", 12) + city
-      + f'<rect x="40" y="206" width="{W - 80}" height="20" fill="{SLATE}" {OL}/><rect y="224" width="{W}" height="40" fill="#232939" {OL}/>' + duel(206, W / 2, INK, RED_DARK), "map_city")
+      + f'<rect x="40" y="206" width="{W - 80}" height="20" fill="{SLATE}" {OL}/><rect y="224" width="{W}" height="40" fill="#232939" {OL}/>' + duel(206), "map_city")

@@ -32,9 +32,18 @@ def logo_path():
 
 d, width = logo_path()
 depth = 14
-m = 30
-x0, y0 = -m + SKEW * 100, -m - 6
-vw, vh = width - SKEW * 100 + 2 * m + depth, 100 + 2 * m + depth + 10
+EDGE = 30            # the light sticker edge round the ink outline, so that the logo keeps
+EDGE_COLOUR = "#fff6d0"   # its outline on the dark name plate
+# the drawn shape's box: the letters (leaning), the extrusion to the lower right, the edge
+corners = [v.split(",") for v in d.replace("M", " ").replace("L", " ").replace("Z", " ").split()]
+xs, ys = [float(x) for x, _ in corners], [float(y) for _, y in corners]
+bx0, bx1 = min(xs) - EDGE / 2, max(xs) + depth * 0.8 + EDGE / 2
+by0, by1 = min(ys) - EDGE / 2, max(ys) + depth + EDGE / 2
+m = 16               # equal margins all round: the logo is drawn centred on the screen
+x0, y0 = bx0 - m, by0 - m
+vw, vh = bx1 - bx0 + 2 * m, by1 - by0 + 2 * m
+edge = "".join(f'<path d="{d}" transform="translate({fmt(i * 0.8)},{fmt(i)})" fill="{EDGE_COLOUR}" stroke="{EDGE_COLOUR}" stroke-width="{EDGE}" stroke-linejoin="round" fill-rule="evenodd"/>'
+               for i in range(depth, -1, -2))
 ext = "".join(f'<path d="{d}" transform="translate({fmt(i * 0.8)},{fmt(i)})" fill="{RED_DARK}" stroke="{INK}" stroke-width="14" stroke-linejoin="round" fill-rule="evenodd"/>'
               for i in range(depth, 0, -2))
 logo = f'''
@@ -42,6 +51,7 @@ logo = f'''
   <clipPath id="low"><rect x="{fmt(x0)}" y="58" width="{fmt(vw)}" height="80"/></clipPath>
   <clipPath id="letters"><path d="{d}" fill-rule="evenodd"/></clipPath>
 </defs>
+{edge}
 {ext}
 <path d="{d}" fill="{INK}" stroke="{INK}" stroke-width="14" stroke-linejoin="round" fill-rule="evenodd"/>
 <path d="{d}" fill="{GOLD}" fill-rule="evenodd"/>
@@ -80,8 +90,11 @@ def panel(x, y, w, h):
             f'<path d="M{x + 10},{y + h - 12} L{x + 10},{y + 10} L{x + w - 12},{y + 10}" fill="none" stroke="#7d8ca6" stroke-width="5" stroke-linecap="round"/>')
 
 
+RAIL_RIVETS = [40 + 80 * k for k in range(16)]   # the same on both halves of the door
+
+
 def rivets(xs, y):
-    return "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="#8796ae" stroke="{INK}" stroke-width="3.5"/>' for x in xs)
+    return "".join(f'<circle cx="{fmt(x)}" cy="{y}" r="7" fill="#8796ae" stroke="{INK}" stroke-width="3.5"/>' for x in xs)
 
 
 door = f'<rect width="{W}" height="{H}" fill="{STEEL_C}"/>'
@@ -92,7 +105,8 @@ for side in (0, 1):
     px0 = x0d + (40 if side == 0 else 70)
     for row, (py, ph) in enumerate(((86, 160), (266, 188), (474, 160))):
         door += panel(px0, py, cx - 110, ph)
-        door += rivets(range(int(px0) + 30, int(px0 + cx - 120), 60), py + ph + 11)
+        pw = cx - 110
+        door += rivets([px0 + 30 + k * (pw - 60) / 8 for k in range(9)], py + ph + 11)
 # seam: hazard strips on both inner edges and the dark gap between them
 door += hazard(cx - 64, 60, 56, H - 120, 0) + hazard(cx + 8, 60, 56, H - 120, 18)
 door += f'<rect x="{cx - 8}" y="0" width="16" height="{H}" fill="{INK}"/>'
@@ -100,9 +114,9 @@ door += f'<rect x="{cx - 8}" y="0" width="16" height="{H}" fill="{INK}"/>'
 door += (f'<rect x="-10" y="-10" width="{W + 20}" height="70" fill="{SLATE}" stroke="{INK}" stroke-width="6"/>'
          f'<rect x="-10" y="{H - 60}" width="{W + 20}" height="70" fill="{SLATE}" stroke="{INK}" stroke-width="6"/>'
          f'<path d="M0,52 L{W},52" stroke="#59627a" stroke-width="6"/>'
-         + rivets(range(30, W, 80), 28) + rivets(range(70, W, 80), H - 30))
+         + rivets(RAIL_RIVETS, 28) + rivets(RAIL_RIVETS, H - 30))
 # warning lights on the rails
-for lx in (150, W - 150):
+for lx in (160, W - 160):   # halfway between two rivets
     door += (f'<circle cx="{lx}" cy="30" r="16" fill="{RED}" stroke="{INK}" stroke-width="5"/>'
              f'<circle cx="{lx - 5}" cy="25" r="5" fill="#ffb3a8"/>')
 # the lock wheel behind the logo

@@ -20,21 +20,22 @@ for i in range(8):
     balls = (f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="{fmt(r)}" fill="{shade}" stroke="{INK}" stroke-width="4"/>') + balls
 write("game_images/indicator", 128, 128, balls)
 
-# aiming arrow: a chevron pointing along +x, tinted with the bot's aiming colour
-chev = "M10,8 L34,32 L10,56"
+# aiming arrow: a chevron pointing along +x, tinted with the bot's aiming colour; the lit
+# one running along the row is the same chevron fatter, more colour in the same outline
+# (flat: no soft glow)
+chev = "M13,13 L34,32 L13,51"
 write("game_images/aiming_direct", 48, 64,
       f'<path d="{chev}" fill="none" stroke="{T_LINE}" stroke-width="16" stroke-linecap="round" stroke-linejoin="round"/>'
       f'<path d="{chev}" fill="none" stroke="{T_WHITE}" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>')
 write("game_images/aiming_direct_light", 48, 64,
-      f'<path d="{chev}" fill="none" stroke="{T_WHITE}" stroke-width="22" stroke-linecap="round" stroke-linejoin="round" opacity="0.35"/>'
-      f'<path d="{chev}" fill="none" stroke="{T_LINE}" stroke-width="16" stroke-linecap="round" stroke-linejoin="round"/>'
-      f'<path d="{chev}" fill="none" stroke="{T_WHITE}" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>')
+      f'<path d="{chev}" fill="none" stroke="{T_LINE}" stroke-width="20" stroke-linecap="round" stroke-linejoin="round"/>'
+      f'<path d="{chev}" fill="none" stroke="{T_WHITE}" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>')
 
 # shot warning: a reticle ring with four ticks, tinted red at run time
 ticks = ""
 for a in (0, 90, 180, 270):
-    ticks += (f'<g transform="rotate({a} 128 128)"><path d="M128,6 L128,40" stroke="{T_LINE}" stroke-width="18" stroke-linecap="round"/>'
-              f'<path d="M128,6 L128,40" stroke="{T_WHITE}" stroke-width="9" stroke-linecap="round"/></g>')
+    ticks += (f'<g transform="rotate({a} 128 128)"><path d="M128,14 L128,44" stroke="{T_LINE}" stroke-width="18" stroke-linecap="round"/>'
+              f'<path d="M128,14 L128,44" stroke="{T_WHITE}" stroke-width="9" stroke-linecap="round"/></g>')
 write("game_images/rdworld/fire_warning", 256, 256,
       f'<circle cx="128" cy="128" r="100" fill="none" stroke="{T_LINE}" stroke-width="22"/>'
       f'<circle cx="128" cy="128" r="100" fill="none" stroke="{T_WHITE}" stroke-width="12"/>'
