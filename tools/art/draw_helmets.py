@@ -25,9 +25,8 @@ def dome(fill, shade, top=28, brim=86):
 
 
 def toward(k, body):
-    """Parts that reach past the canvas pulled in towards the head's centre (k < 1), so
-    that every helmet keeps its transparent margin."""
-    return f'<g transform="matrix({k},0,0,{k},{fmt(C * (1 - k))},{fmt(C * (1 - k))})">{body}</g>'
+    """Parts that would reach past the canvas, pulled in towards the head's centre."""
+    return scaled(k, body, C, C)
 
 
 h = {}

@@ -50,7 +50,7 @@ write("game_images/rdworld/shuriken", 48, 48,
       + line("M10,10 L17,17", WHITE, 2.5, ' opacity="0.75"'))
 
 # kunai: ring pommel, wrapped grip, a leaf blade with a ridge
-write("game_images/rdworld/kunai", 80, 24,
+write("game_images/rdworld/kunai", 80, 24, scaled(0.92,
       path(circle_d(8, 12, 6) + " " + circle_d(8, 12, 2.6), SLATE, 3, extra=' fill-rule="evenodd"')
       + path("M13,8.5 L37,8.5 L37,15.5 L13,15.5 Z", BROWN, 3)
       + line("M19,9 L17,15 M25,9 L23,15 M31,9 L29,15", BROWN_DARK, 2)
@@ -58,7 +58,7 @@ write("game_images/rdworld/kunai", 80, 24,
       + path("M42,12 L77,12 Q62,19 42,19.5 Z", STEEL_DARK, 0)
       + line("M35,12 L42,4 Q62,4.5 78,12 Q62,19.5 42,20 Z", INK, 3.5)
       + line("M42,12 L72,12", INK, 1.8, ' opacity="0.6"')
-      + line("M46,7.5 L62,7.5", WHITE, 2, ' opacity="0.8"'))
+      + line("M46,7.5 L62,7.5", WHITE, 2, ' opacity="0.8"'), 40, 12))
 
 # rock: the shatter outline with rounded facets lit from the upper left
 R = [(20, 22), (63, 11), (91, 51), (51, 89), (13, 64)]
@@ -81,23 +81,23 @@ write("game_images/rdworld/rock", 100, 100,
 # ---- hand weapons --------------------------------------------------------------------
 # claw: a grip bar with a knuckle guard and three blades reaching to the right
 blades = ""
-for y in (4.5, 14, 23.5):
+for y in (6, 14, 22):
     blades += path(f"M26,{y - 2.2} L62,{y - 2} Q72,{y - 1} 78,{y} Q70,{y + 1.8} 62,{y + 2} L26,{y + 2.2} Z",
                    STEEL, 2)
     blades += line(f"M30,{y - 0.6} L62,{y - 0.5}", WHITE, 1.2, ' opacity="0.7"')
 write("game_images/rdworld/claw", 80, 28,
-      blades + path("M3,4 Q3,2 6,2 L28,2 Q31,2 31,5 L31,23 Q31,26 28,26 L6,26 Q3,26 3,24 Z", BROWN, 3)
-      + line("M10,3 L10,25 M17,3 L17,25 M24,3 L24,25", BROWN_DARK, 2.2))
+      scaled(0.96, blades + path("M4,5 Q4,3.5 7,3.5 L28,3.5 Q30.5,3.5 30.5,6 L30.5,22 Q30.5,24.5 28,24.5 L7,24.5 Q4,24.5 4,23 Z", BROWN, 3)
+             + line("M10,4.5 L10,23.5 M17,4.5 L17,23.5 M24,4.5 L24,23.5", BROWN_DARK, 2.2), 40, 14))
 
 # glove: a red boxing glove, cuff on the left, knuckles to the right, thumb on top
-write("game_images/rdworld/glove", 64, 56,
+write("game_images/rdworld/glove", 64, 56, scaled(0.93,
       path("M4,16 Q4,12 8,12 L18,12 L18,44 L8,44 Q4,44 4,40 Z", CLOUD, 3.5)
       + path("M21,14 Q26,4 40,4 Q60,4 61,26 Q62,50 40,51 Q26,52 21,42 Z", RED, 3.5)
       + path("M40,51 Q60,50 61,30 Q58,44 40,46 Q28,47 24,42 Q26,52 40,51 Z", RED_DARK, 0)
       + path("M24,18 Q28,10 38,12 Q46,14 44,22 Q40,27 30,25 Z", RED, 3)
       + line("M29,33 Q42,36 54,30", RED_DARK, 2.5)
       + line("M30,9 Q40,6 50,10", WHITE, 3, ' opacity="0.7"')
-      + line("M8,19 L14,19 M8,28 L14,28 M8,37 L14,37", STEEL, 2))
+      + line("M8,19 L14,19 M8,28 L14,28 M8,37 L14,37", STEEL, 2), 32, 28))
 
 # ---- food ----------------------------------------------------------------------------
 # an apple
@@ -109,12 +109,12 @@ write("game_images/rdworld/food1", 64, 64,
       + path("M35,12 Q44,3 54,7 Q48,16 35,12 Z", GREEN, 3)
       + line("M15,27 Q18,21 24,20", WHITE, 3.5, ' opacity="0.75"'))
 # a roast drumstick
-write("game_images/rdworld/food2", 64, 64,
+write("game_images/rdworld/food2", 64, 64, scaled(0.92,
       path("M32,36 L48,52 Q50,48 55,49 Q61,52 58,57 Q61,61 56,62 Q51,62 52,57 L36,42 Z", WHITE, 3)
       + path("M8,26 Q6,10 22,6 Q40,3 44,20 Q46,32 36,40 Q26,46 16,40 Q9,35 8,26 Z", BROWN, LW)
       + path("M44,20 Q46,32 36,40 Q26,46 16,40 Q30,40 38,30 Q42,24 44,20 Z", BROWN_DARK, 0)
       + line("M15,16 Q19,10 26,9", WHITE, 3.5, ' opacity="0.6"')
-      + line("M24,24 L28,20 M30,30 L34,26", BROWN_DARK, 2.5))
+      + line("M24,24 L28,20 M30,30 L34,26", BROWN_DARK, 2.5), 32, 32))
 # a burger
 write("game_images/rdworld/food3", 64, 64,
       path("M6,30 Q6,10 32,9 Q58,10 58,30 Z", GOLD, LW)
@@ -141,8 +141,8 @@ write("game_images/rdworld/food5", 64, 64,
 def ball_bomb(name, fill, shade, cap, spark, extra_face=""):
     cx, cy, r = 30, 36, 21
     write(name, 64, 64,
-          line("M44,18 Q50,8 58,10", BROWN, 4)
-          + f'<polygon points="{pts(star(56, 9, 8, 3.5, 5, rot=-60))}" fill="{spark}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+          line("M44,18 Q49,10 54,12", BROWN, 4)
+          + f'<polygon points="{pts(star(54, 12, 7, 3, 5, rot=-60))}" fill="{spark}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
           + f'<g transform="rotate(40 42 22)">{path("M36,17 L48,17 L48,27 L36,27 Z", cap, 3)}</g>'
           + f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{INK}" stroke-width="{LW}"/>'
           + path(f"M{cx + r - 2},{cy + 6} Q{cx + 12},{cy + r - 1} {cx - 6},{cy + r - 2} Q{cx + 14},{cy + 10} {cx + r - 2},{cy - 6} Z",

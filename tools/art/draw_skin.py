@@ -33,11 +33,11 @@ def dot(x, y, r, fill=T_LINE):
 
 
 def rimmed(d, rim, extra=""):
-    """A white shape with a dark rim of the given width inside its edge."""
-    cid = "s" + str(abs(hash(d)) % 100000)
-    return (f'<clipPath id="{cid}"><path d="{d}"/></clipPath>'
-            f'<path d="{d}" fill="{T_WHITE}"/>{extra}'
-            f'<path d="{d}" fill="none" stroke="{T_LINE}" stroke-width="{2 * rim}" clip-path="url(#{cid})"/>')
+    """A white shape with a dark rim of the given width inside its edge; the extra detail
+    is clipped to the shape and lies under the rim."""
+    return (f'<clipPath id="shape"><path d="{d}"/></clipPath>'
+            f'<g clip-path="url(#shape)"><path d="{d}" fill="{T_WHITE}"/>{extra}'
+            f'<path d="{d}" fill="none" stroke="{T_LINE}" stroke-width="{2 * rim}"/></g>')
 
 
 # ---- the parts ------------------------------------------------------------------------
@@ -69,7 +69,7 @@ write("game_images/skin/stick/face_death", 150, 150, dead)
 # the fist: knuckles on the left, wrist on the right (the right hand is drawn mirrored)
 FIST = "M30,6 L64,6 Q86,6 86,30 L86,50 Q86,74 62,74 L30,74 Q4,74 4,50 L4,30 Q4,6 30,6 Z"
 write("game_images/skin/stick/hand", 90, 80, rimmed(FIST, HEAD_RIM,
-      f'<path d="M8,30 L28,30 M8,50 L28,50" stroke="{T_SHADE}" stroke-width="9" stroke-linecap="round"/>'))
+      f'<path d="M10,30 L28,30 M10,50 L28,50" stroke="{T_SHADE}" stroke-width="9" stroke-linecap="round"/>'))
 
 # the shoe: toe on the left, heel on the right, flat sole (the right foot is drawn mirrored)
 SHOE = "M4,44 Q4,22 28,18 L56,11 Q72,6 86,6 Q106,6 106,28 L106,60 Q106,66 100,66 L10,66 Q2,66 4,52 Z"

@@ -119,17 +119,17 @@ def sparkle(n, r_out, r_in, rot=-90.0):
 
 STARS = [
     # a four-point sparkle
-    poly(star(32, 32, 31, 9, 4), "#9a9a9a") + poly(star(32, 32, 24, 5, 4), WHITE) + circle(32, 32, 6, WHITE),
+    poly(star(32, 32, 29, 9, 4), "#9a9a9a") + poly(star(32, 32, 23, 5, 4), WHITE) + circle(32, 32, 6, WHITE),
     # a round five-point star
-    poly(star(32, 34, 29, 13, 5), "#9a9a9a", "#9a9a9a", 6) + poly(star(32, 34, 22, 10, 5), WHITE, WHITE, 4),
+    poly(star(32, 33, 25, 11, 5), "#9a9a9a", "#9a9a9a", 6) + poly(star(32, 33, 19, 9, 5), WHITE, WHITE, 4),
     # a dot with a faint ring and short rays
     circle(32, 32, 20, "#9a9a9a", extra=' opacity="0.5"') + circle(32, 32, 12, WHITE)
-    + path("M32,2 L32,14 M32,50 L32,62 M2,32 L14,32 M50,32 L62,32", stroke=WHITE, sw=4),
+    + path("M32,5 L32,14 M32,50 L32,59 M5,32 L14,32 M50,32 L59,32", stroke=WHITE, sw=4),
     # a six-point sparkle
-    poly(star(32, 32, 31, 8, 6), "#9a9a9a") + poly(star(32, 32, 22, 5, 6), WHITE) + circle(32, 32, 5, WHITE),
+    poly(star(32, 32, 29, 8, 6), "#9a9a9a") + poly(star(32, 32, 21, 5, 6), WHITE) + circle(32, 32, 5, WHITE),
     # a long cross, one arm longer (the classic glint)
-    poly([(32, 0), (36, 28), (64, 32), (36, 36), (32, 64), (28, 36), (0, 32), (28, 28)], "#9a9a9a")
-    + poly([(32, 6), (34.5, 29.5), (58, 32), (34.5, 34.5), (32, 58), (29.5, 34.5), (6, 32), (29.5, 29.5)], WHITE)
+    poly([(32, 3), (36, 28), (61, 32), (36, 36), (32, 61), (28, 36), (3, 32), (28, 28)], "#9a9a9a")
+    + poly([(32, 8), (34.5, 29.5), (56, 32), (34.5, 34.5), (32, 56), (29.5, 34.5), (8, 32), (29.5, 29.5)], WHITE)
     + circle(32, 32, 7, WHITE),
     # an eight-point twinkle: a big and a small four-point star crossed
     poly(star(32, 32, 30, 7, 4), "#9a9a9a") + poly(star(32, 32, 20, 6, 4, -45), "#b8b8b8")
@@ -167,8 +167,8 @@ write("game_images/scene/planet1", P, P, planet(bands))
 # 2: a ringed planet (the ring's back half behind the disc, the front half over it)
 PR2 = 78
 clip2 = f'<clipPath id="disc2"><circle cx="{PC}" cy="{PC}" r="{PR2}"/></clipPath>'
-ring = lambda half: (f'<g transform="rotate(-18 {PC} {PC})"><path d="M{PC - 122},{PC} A122,34 0 0 {1 if half else 0} {PC + 122},{PC}" '
-                     f'fill="none" stroke="{LINE}" stroke-width="26"/><path d="M{PC - 122},{PC} A122,34 0 0 {1 if half else 0} {PC + 122},{PC}" '
+ring = lambda half: (f'<g transform="rotate(-18 {PC} {PC})"><path d="M{PC - 112},{PC} A112,32 0 0 {1 if half else 0} {PC + 112},{PC}" '
+                     f'fill="none" stroke="{LINE}" stroke-width="26"/><path d="M{PC - 112},{PC} A112,32 0 0 {1 if half else 0} {PC + 112},{PC}" '
                      f'fill="none" stroke="{SHADE}" stroke-width="14"/></g>')
 ringed = (f"<defs>{clip2}</defs>" + ring(True) + circle(PC, PC, PR2, WHITE)
           + f'<g clip-path="url(#disc2)"><path d="M40,110 Q128,96 216,110 L216,126 Q128,112 40,126 Z" fill="{SHADE}"/>'
@@ -245,7 +245,7 @@ def arm(points, glove):
 # The game swings the arm between its drawn pose (out to the left and up) and 60 degrees
 # clockwise of it (straight up): a wave.
 hi_body = (f'<rect x="22" y="150" width="156" height="96" rx="20" fill="{SHADE}" stroke="{LINE}" stroke-width="{AW}"/>'  # backpack
-           + leg(78, 240, 70, 278) + leg(122, 240, 132, 278)
+           + leg(78, 240, 70, 268) + leg(122, 240, 132, 268)
            + suit_block(38, 150, 124, 104, 30)
            + f'<rect x="72" y="182" width="56" height="34" rx="8" fill="{SHADE}" stroke="{LINE}" stroke-width="6"/>'
            + circle(86, 199, 6, LINE) + circle(104, 199, 6, WHITE, LINE, 4)
@@ -253,22 +253,24 @@ hi_body = (f'<rect x="22" y="150" width="156" height="96" rx="20" fill="{SHADE}"
            + helmet(100, 88, 74))
 write("game_images/scene/hi_astronaut/body", 200, 300, hi_body)
 write("game_images/scene/hi_astronaut/left_hand", 100, 110,
-      arm([(79, 85), (46, 76), (22, 54)], (19, 50)) + circle(79, 85, 15, WHITE, LINE, AW))
+      inside(100, 110, scaled(0.93, arm([(79, 85), (46, 76), (22, 54)], (19, 50)) + circle(79, 85, 15, WHITE, LINE, AW), 79, 85)))
 
 # The waving astronaut: tumbling happily, both arms out. The far (left) arm's shoulder is
 # (74, 161) of the body and its pivot (105, 68) of its picture; the near (right) arm's
 # shoulder is (136, 123) and its pivot (15, 85).
 wave_body = (f'<g transform="rotate(-16 112 190)"><rect x="70" y="118" width="112" height="110" rx="22" fill="{SHADE}" stroke="{LINE}" stroke-width="{AW}"/></g>'
-             + leg(92, 238, 54, 276) + leg(128, 236, 150, 282)
+             + leg(92, 238, 56, 266) + leg(128, 236, 148, 268)
              + f'<g transform="rotate(-16 112 190)">' + suit_block(58, 132, 112, 108, 28)
              + f'<rect x="86" y="162" width="52" height="30" rx="8" fill="{SHADE}" stroke="{LINE}" stroke-width="6"/>'
              + circle(100, 177, 5, LINE) + circle(118, 177, 5, WHITE, LINE, 4) + '</g>'
              + helmet(84, 76, 66))
 write("game_images/scene/waving_astronaut/body", 200, 300, wave_body)
 write("game_images/scene/waving_astronaut/left_hand", 120, 100,
-      arm([(105, 68), (70, 56), (30, 36)], (26, 34)) + circle(105, 68, 14, SHADE, LINE, AW))
+      inside(120, 100, scaled(0.92, arm([(105, 68), (70, 56), (30, 36)], (26, 34)) + circle(105, 68, 14, SHADE, LINE, AW), 105, 68)))
 write("game_images/scene/waving_astronaut/right_hand", 110, 110,
-      arm([(15, 85), (48, 62), (80, 28)], (84, 24)) + circle(15, 85, 14, WHITE, LINE, AW))
+      # the shoulder is near the picture's edge: the arm starts a little out along itself and
+      # the shoulder knob is small, so that both stay inside the margin
+      inside(110, 110, scaled(0.92, arm([(23.2, 79.3), (48, 62), (80, 28)], (84, 24)) + circle(15, 85, 9, WHITE, LINE, AW), 15, 85)))
 
 # ---- big ships: 256 wide, drawn 20 - 25 wide at half opacity, mirrored half of the time ------
 SW = 6
@@ -287,26 +289,26 @@ def wing(x):
     cells = "".join(path(f"M{x + 10 + i * 18},12 L{x + 10 + i * 18},116", stroke=MID, sw=3) for i in range(4))
     return (f'<rect x="{x}" y="8" width="84" height="112" rx="6" fill="{SHADE}" stroke="{LINE}" stroke-width="{SW}"/>' + cells
             + path(f"M{x + 4},64 L{x + 80},64", stroke=MID, sw=3))
-sat = (path("M84,64 L172,64", stroke=LINE, sw=14) + wing(4) + wing(168)
+sat = (path("M84,64 L172,64", stroke=LINE, sw=14) + wing(7) + wing(165)
        + f'<rect x="100" y="30" width="56" height="68" rx="12" fill="{WHITE}" stroke="{LINE}" stroke-width="{SW}"/>'
        + path("M146,40 L146,88 L110,88", stroke=SHADE, sw=8) + window(128, 56, 10)
-       + path("M128,30 L128,12", stroke=LINE, sw=6) + circle(128, 10, 7, WHITE, LINE, 4))
+       + path("M128,30 L128,14", stroke=LINE, sw=6) + circle(128, 12, 6, WHITE, LINE, 4))
 write("game_images/scene/spaceship1", 256, 128, sat)
 # 2: a ring station with a hub and spokes
-station = (f'<ellipse cx="128" cy="80" rx="112" ry="56" fill="none" stroke="{LINE}" stroke-width="34"/>'
-           + f'<ellipse cx="128" cy="80" rx="112" ry="56" fill="none" stroke="{WHITE}" stroke-width="20"/>'
-           + path("M128,80 L30,66 M128,80 L226,94 M128,80 L110,26 M128,80 L146,134", stroke=LINE, sw=10)
-           + path("M128,80 L30,66 M128,80 L226,94 M128,80 L110,26 M128,80 L146,134", stroke=SHADE, sw=4)
+station = (f'<ellipse cx="128" cy="80" rx="106" ry="54" fill="none" stroke="{LINE}" stroke-width="34"/>'
+           + f'<ellipse cx="128" cy="80" rx="106" ry="54" fill="none" stroke="{WHITE}" stroke-width="20"/>'
+           + path("M128,80 L36,67 M128,80 L220,93 M128,80 L111,28 M128,80 L145,132", stroke=LINE, sw=10)
+           + path("M128,80 L36,67 M128,80 L220,93 M128,80 L111,28 M128,80 L145,132", stroke=SHADE, sw=4)
            + circle(128, 80, 28, WHITE, LINE, SW) + window(128, 80, 11)
-           + "".join(circle(128 + 112 * math.cos(a), 80 + 56 * math.sin(a), 5, LINE) for a in (0.5, 1.7, 2.9, 4.1, 5.3)))
+           + "".join(circle(128 + 106 * math.cos(a), 80 + 54 * math.sin(a), 5, LINE) for a in (0.5, 1.7, 2.9, 4.1, 5.3)))
 write("game_images/scene/spaceship2", 256, 160, station)
 # 3: a cruiser with engines on both ends (it drifts either way)
 cruiser = (f'<path d="M18,56 L60,30 L196,30 L238,56 L196,82 L60,82 Z" fill="{WHITE}" stroke="{LINE}" stroke-width="{SW}" stroke-linejoin="round"/>'
            + path("M60,72 L196,72 L226,56", stroke=SHADE, sw=10)
            + f'<rect x="94" y="12" width="68" height="24" rx="8" fill="{SHADE}" stroke="{LINE}" stroke-width="{SW}"/>'
            + "".join(window(80 + i * 24, 52, 7) for i in range(5))
-           + f'<rect x="4" y="46" width="18" height="20" rx="4" fill="{MID}" stroke="{LINE}" stroke-width="{SW}"/>'
-           + f'<rect x="234" y="46" width="18" height="20" rx="4" fill="{MID}" stroke="{LINE}" stroke-width="{SW}"/>'
+           + f'<rect x="6" y="46" width="17" height="20" rx="4" fill="{MID}" stroke="{LINE}" stroke-width="{SW}"/>'
+           + f'<rect x="233" y="46" width="17" height="20" rx="4" fill="{MID}" stroke="{LINE}" stroke-width="{SW}"/>'
            + path("M70,96 L100,82 L156,82 L186,96", stroke=LINE, sw=8))
 write("game_images/scene/spaceship3", 256, 112, cruiser)
 
@@ -314,7 +316,7 @@ write("game_images/scene/spaceship3", 256, 112, cruiser)
 rocket = (poly([(20, 120), (6, 150), (30, 146)], SHADE, LINE, SW) + poly([(76, 120), (90, 150), (66, 146)], SHADE, LINE, SW)
           + path("M48,6 C80,30 82,90 72,146 L24,146 C14,90 16,30 48,6 Z", WHITE, LINE, SW)
           + path("M66,40 C74,70 72,110 66,140", stroke=SHADE, sw=10)
-          + path("M24,146 L72,146 L66,156 L30,156 Z", MID, LINE, SW)
+          + path("M24,146 L72,146 L66,154 L30,154 Z", MID, LINE, SW)
           + circle(48, 70, 15, LINE, LINE, SW) + circle(43, 65, 5, WHITE, extra=' opacity="0.85"')
           + path("M33,34 Q38,20 48,14", stroke=WHITE, sw=5, extra=' opacity="0.8"')
           + path("M48,104 L48,140", stroke=SHADE, sw=6))
@@ -322,6 +324,6 @@ write("game_images/scene/level_ship/ship", 96, 160, rocket)
 # The game hangs the flame 0.05 of its width right of the hull's tail, so its axis is at
 # 0.45 of the picture; it is drawn three times, red, green and blue, at half opacity.
 FX = 48 * 0.45
-flame = (path(f"M{fmt(FX - 20)},6 C{fmt(FX - 22)},50 {fmt(FX - 6)},90 {fmt(FX)},126 C{fmt(FX + 6)},90 {fmt(FX + 22)},50 {fmt(FX + 20)},6 Z", SHADE)
+flame = (path(f"M{fmt(FX - 18)},6 C{fmt(FX - 19)},50 {fmt(FX - 6)},90 {fmt(FX)},124 C{fmt(FX + 6)},90 {fmt(FX + 19)},50 {fmt(FX + 18)},6 Z", SHADE)
          + path(f"M{fmt(FX - 12)},6 C{fmt(FX - 13)},40 {fmt(FX - 4)},70 {fmt(FX)},100 C{fmt(FX + 4)},70 {fmt(FX + 13)},40 {fmt(FX + 12)},6 Z", WHITE))
 write("game_images/scene/level_ship/fire", 48, 128, flame)

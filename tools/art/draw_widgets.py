@@ -73,10 +73,10 @@ button("game_images/menu/btn_play", GREEN, GREEN_DARK, filled("M50,34 L92,62 L50
 # both are made of horizontal bands only: they stretch along the bar without changing.
 BW, BH = 512, 24
 write("game_images/slider/slider_bar", BW, BH, f'''
-<rect x="2" y="2" width="{BW - 4}" height="{BH - 4}" rx="8" fill="#232939"/>
-<rect x="6" y="5" width="{BW - 12}" height="4" fill="#161b28"/>
+<rect x="4" y="4" width="{BW - 8}" height="{BH - 8}" rx="7" fill="#232939"/>
+<rect x="7" y="6" width="{BW - 14}" height="4" fill="#161b28"/>
 <rect x="6" y="{BH - 7}" width="{BW - 12}" height="2" fill="{STEEL_DARK}" opacity="0.6"/>
-<rect x="2" y="2" width="{BW - 4}" height="{BH - 4}" rx="8" fill="none" stroke="{INK}" stroke-width="4"/>''')
+<rect x="4" y="4" width="{BW - 8}" height="{BH - 8}" rx="7" fill="none" stroke="{INK}" stroke-width="4"/>''')
 write("game_images/slider/slider_process", 64, BH, f'''
 <rect x="0" y="5" width="64" height="{BH - 10}" fill="{GOLD}"/>
 <rect x="0" y="{BH - 10}" width="64" height="5" fill="{GOLD_DARK}"/>

@@ -63,6 +63,19 @@ def pts(points):
     return " ".join(f"{fmt(x)},{fmt(y)}" for x, y in points)
 
 
+def scaled(k, body, cx, cy):
+    """The body drawn k times its size about (cx, cy): pulls parts that would reach the
+    canvas edge in, so that the picture keeps its transparent margin (assets/STYLE.md)."""
+    return f'<g transform="matrix({fmt(k)},0,0,{fmt(k)},{fmt(cx * (1 - k))},{fmt(cy * (1 - k))})">{body}</g>'
+
+
+def inside(width, height, body, margin=2.5):
+    """The body clipped to the canvas less a margin: for a round cap at a pivot that must
+    stay where it is and would otherwise reach the edge."""
+    return (f'<defs><clipPath id="inside"><rect x="{fmt(margin)}" y="{fmt(margin)}" width="{fmt(width - 2 * margin)}" '
+            f'height="{fmt(height - 2 * margin)}"/></clipPath></defs><g clip-path="url(#inside)">{body}</g>')
+
+
 def star(cx, cy, r_out, r_in, n, rot=-90.0, jitter=None):
     """Points of an n-pointed star (or a jagged burst with per-point radius factors)."""
     out = []
