@@ -89,6 +89,18 @@ TEST(LoadingScreenPictures, ShowTheDoorAndTheLogoFromTheBuiltTree) {
         }
     ASSERT_GT(logoChecked, 100);
     EXPECT_LE(logoOff * 10, logoChecked) << logoOff << " of " << logoChecked << " logo samples differ";
+
+    // the logo's shape is centred in its picture, so that it sits in the middle of the screen
+    ASSERT_EQ(logo.Channels(), 4);
+    int left = logo.Width(), right = -1, top = logo.Height(), bottom = -1;
+    for (int y = 0; y < logo.Height(); ++y)
+        for (int x = 0; x < logo.Width(); ++x)
+            if (Pixel(logo, x, y)[3] > 0) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    EXPECT_NEAR(left, logo.Width() - 1 - right, 2) << "left " << left << ", right " << right;
+    EXPECT_NEAR(top, logo.Height() - 1 - bottom, 2) << "top " << top << ", bottom " << bottom;
 }
 
 }  // namespace
