@@ -12,7 +12,8 @@
 #include "items/worldplugins/RDWPSmackEffect.h"
 #include "items/worldplugins/RDWPSmokeEffect.h"
 #include "shell/GameActionManager.h"
-#include "tests/items/ItemStage.h"
+#include "shell/GameGlobals.h"
+#include "tests/support/ItemStage.h"
 
 namespace {
 

@@ -12,8 +12,9 @@
 #include "items/weapons/RDItemSpear.h"
 #include "items/weapons/RDItemSword.h"
 #include "physics/core/PhysicConstants.h"
+#include "shell/GameGlobals.h"
 #include "shell/GameUtility.h"
-#include "tests/items/ItemStage.h"
+#include "tests/support/ItemStage.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "items/worldplugins/RDWPSoundText.h"
+#include "shell/GameGlobals.h"
 #include "shell/GameSprite.h"
 #include "shell/GameUtility.h"
-#include "tests/items/ItemStage.h"
+#include "tests/support/ItemStage.h"
 
 namespace {
 

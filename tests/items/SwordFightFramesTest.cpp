@@ -15,9 +15,10 @@
 #include "items/worldplugins/RDWPSmokeEffect.h"
 #include "items/worldplugins/RDWPSoundText.h"
 #include "shell/GameActionManager.h"
+#include "shell/GameImageManager.h"
 #include "shell/GameSprite.h"
-#include "tests/items/ItemFrames.h"
-#include "tests/items/ItemStage.h"
+#include "tests/support/ItemStage.h"
+#include "tests/support/StageFilm.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST(SwordFightFrames, TwoFightersTakeUpBladesAndFightUntilOneIsBeaten) {
         stage.ragdolls->AddItem(blade);
     }
 
-    ItemFrames strip(stage, kW, kH, "sword-fight-frames");
+    StageFilm strip(stage, kW, kH);
     GameCamera* camera = stage.Camera();
     camera->zoom = 2.6f;
     Swordsman fighters[] = {{blue, sword, 9.5f, 34}, {red, sabre, 8.5f, 47}};
@@ -125,9 +126,9 @@ TEST(SwordFightFrames, TwoFightersTakeUpBladesAndFightUntilOneIsBeaten) {
     EXPECT_GE(stage.Played("slash"), 3);
     EXPECT_GE(stage.Played("take_slash"), 3);
     EXPECT_EQ(stage.context->imageManager->FallbackCount(), 0);
-    ASSERT_TRUE(strip.Write("sword_fight.png"));
+    ASSERT_TRUE(strip.Write("sword_fight"));
     std::printf("sword fight: %zu sword hits, red beaten at frame %d, removed at %d, %zu frames kept\n",
-                blueHits.size(), diedAt, removedAt, strip.frames.size());
+                blueHits.size(), diedAt, removedAt, strip.Kept());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "tests/support/Recorders.h"
 
+#include "physics/ragdoll/RDBone.h"
+#include "physics/ragdoll/Ragdoll.h"
+
 void Note(EventLog* log, const std::string& s) {
     if (log) log->push_back(s);
 }
@@ -20,4 +23,17 @@ void ScreenRecorder::RagdollBeAttacked(Ragdoll* r, b2Body* body, float damage, c
 void ScreenRecorder::GoodbyeRagdoll(Ragdoll* r) {
     goodbyes.push_back(r);
     Note(log, "screen goodbye");
+}
+
+void HitRecorder::RagdollBeAttacked(Ragdoll* r, b2Body* body, float damage, const b2Vec2& direction, HitType type,
+                                    void* source) {
+    const float hurting = r && r->GetBone() ? r->GetBone()->GetHurtingTime() : 0;
+    hits.push_back({r, body, damage, direction, type, source, hurting});
+}
+
+std::vector<HitRecorder::Hit> HitRecorder::On(const Ragdoll* r, HitType type) const {
+    std::vector<Hit> out;
+    for (const Hit& h : hits)
+        if ((!r || h.ragdoll == r) && h.type == type) out.push_back(h);
+    return out;
 }

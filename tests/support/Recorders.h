@@ -1,7 +1,7 @@
 #pragma once
 // Sinks that record what the game tells them instead of acting on it: the sound manager,
-// the sound-word layer, the main screen as the ragdoll world sees it, and a fighter as its
-// body sees it. Each keeps its records until the test drops it. Main thread only.
+// the sound-word layer, the main screen as the ragdoll world sees it, a world plugin that
+// hears every hit, and a fighter as its body sees it. Each keeps its records until the test drops it. Main thread only.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "physics/ragdoll/RDBoneDelegate.h"
 #include "physics/ragdoll/RDTypes.h"
 #include "physics/ragdoll/RDWorldDelegate.h"
+#include "physics/ragdoll/RDWorldPlugin.h"
 #include "physics/ragdoll/SoundText.h"
 #include "shell/GameSoundManager.h"
 
@@ -64,6 +65,26 @@ public:
     long damagingHits = 0;
     bool keep = true;
     EventLog* log = nullptr;
+};
+
+// A world plugin recording every hit it hears (after the main screen), with its direction
+// and the victim's hurting time right after the hit. The ragdoll world owns it once added.
+class HitRecorder : public RDWorldPlugin {
+public:
+    struct Hit {
+        Ragdoll* ragdoll;
+        b2Body* body;
+        float damage;
+        b2Vec2 direction;
+        HitType type;
+        void* source;
+        float hurting;
+    };
+    void RagdollBeAttacked(Ragdoll* r, b2Body* body, float damage, const b2Vec2& direction, HitType type,
+                           void* source) override;
+    // The hits of that kind on that fighter (any fighter for null), in order.
+    std::vector<Hit> On(const Ragdoll* r, HitType type) const;
+    std::vector<Hit> hits;
 };
 
 // A fighter as its body sees it, for bodies without a Ragdoll: records every hit report
