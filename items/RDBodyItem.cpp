@@ -85,10 +85,8 @@ void RDBodyItem::ReleaseToWorld() {
 
 // ---------------- Life steps ----------------
 
-float RDBodyItem::FrameFactor(const GameContext* context) { return context ? context->frameFactor : 1.0f; }
-
 bool RDBodyItem::StepLying(GameContext* context) {
-    const float f = FrameFactor(context);
+    const float f = GameContext::FrameFactorOf(context);
     appearTime -= f * WORLD_SPEED_RATIO;
     if (appearTime > 0) return true;
     alpha -= 0.01f * f;  // plain ticks: slow motion does not stretch the fade
@@ -102,7 +100,7 @@ void RDBodyItem::StepHeld(GameContext* context) {
         alpha = 1;
         return;
     }
-    alpha -= 0.1f * FrameFactor(context);
+    alpha -= 0.1f * GameContext::FrameFactorOf(context);
     if (alpha <= 0) alive = false;
 }
 
@@ -147,8 +145,7 @@ bool RDBodyItem::IsHandAttacking() const {
 
 float RDBodyItem::OwnerTick(GameContext* context) const {
     RDBone* bone = OwnerBone();
-    const float speed = bone && bone->GetWorld() ? bone->GetWorld()->GetWorldSpeed() : 1.0f;
-    return FrameFactor(context) * speed;
+    return PhysicWorld::WorldTickOf(bone ? bone->GetWorld() : nullptr, context);
 }
 
 // ---------------- Feedback ----------------

@@ -115,8 +115,6 @@ protected:
     // a sensor: visit(victim, touched body). Every other body in contact is woken first.
     template <class Visit>
     void ForEachTouchedFighter(Visit visit);
-
-    static float FrameFactor(const GameContext* context);
 };
 
 template <class Visit>

@@ -2,10 +2,6 @@
 
 #include "shell/GameContext.h"
 
-namespace {
-float FrameFactor() { return GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f; }
-}  // namespace
-
 ActionV1Item::ActionV1Item(const ActionItemDef& d, float* t, ActionItemDelegate* del) : def(d), target(t) {
     delegate = del;
     value = def.from;
@@ -52,7 +48,7 @@ float ActionV1Item::InterpolateValue() const {
 void ActionV1Item::Update(float step) {
     if (!active) return;
     if (!def.worldSpeed) step = 1;
-    float f = FrameFactor();
+    float f = GameContext::FrameFactor();
     if (def.delay > 0) {
         def.delay -= step * f;
         return;

@@ -12,6 +12,10 @@
 
 GameContext* GAME_CONTEXT = nullptr;
 
+float GameContext::FrameFactor() { return FrameFactorOf(GAME_CONTEXT); }
+
+float GameContext::GameTick() { return FrameFactorOf(GAME_CONTEXT) * WORLD_SPEED_RATIO; }
+
 GameContext::GameContext() {
     input = new GameInput();
     graphic = new GameGraphic();

@@ -23,6 +23,15 @@ public:
     // InitEnvironmentVariable.
     void InitContext();
 
+    // The frame factor of a context; 1 without one (a world stepped without a game).
+    static float FrameFactorOf(const GameContext* context) { return context ? context->frameFactor : 1.0f; }
+    // The running game's (GAME_CONTEXT's) frame factor.
+    static float FrameFactor();
+    // One tick of the game's clock in frames: the running game's frame factor x
+    // WORLD_SPEED_RATIO (game speed and slow motion). A physics world's own speed is in
+    // PhysicWorld::GetWorldTick.
+    static float GameTick();
+
     GameInput* input = nullptr;
     GameGraphic* graphic = nullptr;
     GameCamera* camera = nullptr;

@@ -32,6 +32,13 @@ public:
     static bool IsSameDirect(b2Vec2 p, b2Vec2 q);
     static bool IsClockwise(b2Vec2 a, b2Vec2 b, b2Vec2 c);
     static b2Vec2 ProjectPointToNormalLine(b2Vec2 p, b2Vec2 linePoint, b2Vec2 unitDir);
+    // v turned a quarter turn counter-clockwise.
+    static b2Vec2 Perpendicular(b2Vec2 v) { return b2Vec2(-v.y, v.x); }
+    // v scaled to length 1; a vector shorter than Box2D's epsilon comes back as it is.
+    static b2Vec2 UnitVector(b2Vec2 v) {
+        v.Normalize();
+        return v;
+    }
 
     // Shapes
     static bool ChechSimpleOverlapRectangle(b2Vec2 centre1, b2Vec2 half1, b2Vec2 centre2, b2Vec2 half2);

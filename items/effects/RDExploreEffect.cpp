@@ -58,7 +58,7 @@ void RDExploreEffect::Explore(b2Vec2 at) {
 
 void RDExploreEffect::Update() {
     if (!active) return;
-    const float f = GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1;
+    const float f = GameContext::FrameFactor();
     const float step = f * (0.02f + 0.025f * WORLD_SPEED_RATIO);
     bool alive = false;
     for (StructFireParticle& p : particles) {

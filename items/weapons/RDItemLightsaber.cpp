@@ -51,7 +51,7 @@ void RDItemLightsaber::StartAttack() {
 void RDItemLightsaber::Draw(GameGraphic* graphic) {
     if (!alive || !graphic || !body) return;
     static float noise = 10.0f;  // one flicker for every lightsaber
-    noise += 0.4f * FrameFactor(GAME_CONTEXT);
+    noise += 0.4f * GameContext::FrameFactor();
     const float flicker = 0.5f + 0.5f * static_cast<float>(GameUtility::CoherentNoise(noise));
     graphic->BackupColor();
     DrawSprite(graphic, GameColor(1, 1, 1, alpha * flicker));

@@ -167,7 +167,7 @@ void RDControlAI::AI() {
     }
     if (target && (bone->IsHurting() || !target->IsAlive() || !target->IsControlling())) target = nullptr;
 
-    const float tick = worldSpeed * (context ? context->frameFactor : 1.0f);
+    const float tick = worldSpeed * GameContext::FrameFactorOf(context);
     attackTimer -= tick;
     skillTimer -= tick;
     trackTimer -= tick;
@@ -308,7 +308,7 @@ bool RDControlAI::MoveToTarget(const b2Vec2& point, float tolerance) {
 
 void RDControlAI::Draw(GameGraphic* graphic) {
     if (!graphic) return;
-    const float frameFactor = context ? context->frameFactor : 1.0f;
+    const float frameFactor = GameContext::FrameFactorOf(context);
     graphic->BackupColor();
     if (aimAlpha > 0) DrawAimingLine(graphic, frameFactor);
     if (shooting || itemSwing) DrawWarning(graphic, frameFactor);

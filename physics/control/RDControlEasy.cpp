@@ -56,7 +56,7 @@ void RDControlEasy::Update(GameContext* ctx) {
             skillHoldCount = 0;
         }
     }
-    const float tick = ctx->frameFactor * (bone->GetWorld() ? bone->GetWorld()->GetWorldSpeed() : 1.0f);
+    const float tick = PhysicWorld::WorldTickOf(bone->GetWorld(), ctx);
     if (moveCommand != MOVE_NONE && (!bone->IsFlying() || bone->IsStuck())) {
         if (moveCommand == MOVE_RIGHT)
             bone->Move(1e9f);

@@ -7,12 +7,6 @@
 #include "physics/core/PhysicConstants.h"
 #include "shell/GameContext.h"
 
-namespace {
-
-float FrameFactor() { return GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f; }
-
-}  // namespace
-
 PhysicWorld::PhysicWorld() { InitPhysicWorld(b2Vec2(0, -50)); }
 
 PhysicWorld::~PhysicWorld() { delete world; }
@@ -44,7 +38,7 @@ void PhysicWorld::InitPhysicWorld(b2Vec2 worldGravity) {
 void PhysicWorld::Update() { Step(0); }
 
 float PhysicWorld::GetFrameTimeStep() const {
-    float dt = FrameFactor() * settings.timeStep;
+    float dt = GameContext::FrameFactor() * settings.timeStep;
     return dt > 0 && B2Compat::IsFinite(dt) ? dt : 0;  // Box2D never sees a negative or NaN step
 }
 
@@ -56,6 +50,14 @@ void PhysicWorld::Step(float) {
 }
 
 void PhysicWorld::SetEnable(bool enable) { enabled = enable; }
+
+float PhysicWorld::GetWorldTick(const GameContext* context) const {
+    return GameContext::FrameFactorOf(context) * worldSpeed;
+}
+
+float PhysicWorld::WorldTickOf(const PhysicWorld* world, const GameContext* context) {
+    return world ? world->GetWorldTick(context) : GameContext::FrameFactorOf(context);
+}
 
 void PhysicWorld::SetWorldSpeed(float speed) {
     worldSpeed = speed;

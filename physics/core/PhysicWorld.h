@@ -7,6 +7,8 @@
 
 #include "physics/core/PhysicEventDelegate.h"
 
+class GameContext;
+
 // One observer of one body.
 struct PhysicObserver {
     b2Body* body = nullptr;
@@ -52,6 +54,11 @@ public:
     bool IsEnable() const { return enabled; }
     void SetWorldSpeed(float speed);
     float GetWorldSpeed() const { return worldSpeed; }
+    // One tick of this world in frames, for timers that follow it: the context's frame
+    // factor (GameContext::FrameFactorOf) x the world speed.
+    float GetWorldTick(const GameContext* context) const;
+    // The same for a body that may have no world (speed 1 then).
+    static float WorldTickOf(const PhysicWorld* world, const GameContext* context);
     const Settings& GetSettings() const { return settings; }
     float GetFrameTimeStep() const;  // the time step the next Step takes, in seconds
 

@@ -7,12 +7,6 @@
 #include "shell/GameGraphic.h"
 #include "shell/GameSprite.h"
 
-namespace {
-
-float FrameFactor() { return GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f; }
-
-}  // namespace
-
 AttackEffectPart::AttackEffectPart(GameSprite* s, const GameColor& colour)
     : position(s->position), angle(s->angle), width(s->width), height(s->height), sprite(s), color(colour) {}
 
@@ -23,7 +17,7 @@ void AttackEffect::Add(GameSprite* sprite, GameColor colour) {
 void AttackEffect::Draw(GameGraphic* graphic) {
     if (!graphic) return;
     graphic->BackupColor();
-    const float ff = FrameFactor();
+    const float ff = GameContext::FrameFactor();
     accumulator += ff;
     if (accumulator > 0.9f) {
         accumulator -= 1;

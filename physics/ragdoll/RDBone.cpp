@@ -90,7 +90,7 @@ RDBone::RDBone() {
 
 RDBone::~RDBone() { DestroyAll(); }
 
-float RDBone::FrameFactor() const { return GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f; }
+float RDBone::Tick() const { return PhysicWorld::WorldTickOf(world, GAME_CONTEXT); }
 
 float RDBone::WorldSpeed() const { return world ? world->GetWorldSpeed() : 1.0f; }
 

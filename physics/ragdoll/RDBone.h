@@ -365,9 +365,8 @@ public:
 
 private:
     // Time of one update: frame factor x the own world's speed.
-    float FrameFactor() const;
     float WorldSpeed() const;
-    float Tick() const { return FrameFactor() * WorldSpeed(); }
+    float Tick() const;
 
     // Building. SafePose: segment ratios in [MIN_RATIO, 10], offsets in [0, 10] and finite
     // angles; anything else takes the default pose's value. LayOut writes the laid-out

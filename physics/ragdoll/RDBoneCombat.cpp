@@ -12,13 +12,6 @@
 
 namespace {
 
-b2Vec2 Perp(b2Vec2 u) { return b2Vec2(-u.y, u.x); }
-
-b2Vec2 Unit(b2Vec2 v) {
-    v.Normalize();
-    return v;
-}
-
 uint16_t FirstCategory(b2Body* body) {
     b2Fixture* f = body->GetFixtureList();
     return f ? f->GetFilterData().categoryBits : 0;
@@ -101,7 +94,7 @@ bool RDBone::Attack(AttackTypeEnum type, const b2Vec2& target, float power) {
     attackStart = part->GetPosition();
     b2Vec2 d = target - attackStart;
     if (d.Length() <= FLT_EPSILON) d.Set(1, 0);
-    const b2Vec2 u = Unit(d);
+    const b2Vec2 u = GameUtility::UnitVector(d);
 
     if (powerRising) power *= 1.5f;
     const float run = b2Dot(hip->GetLinearVelocity(), u);
@@ -201,8 +194,8 @@ void RDBone::AttackUpdate() {
     }
     // Steer the limb: the next joint is pushed across the line so the limb stays straight.
     if (b2Body* partner = PartnerOf(attackBody)) {
-        const b2Vec2 w = Unit(partner->GetPosition() - part);
-        b2Vec2 g = (0.2f * attackImpulse) * Perp(u);
+        const b2Vec2 w = GameUtility::UnitVector(partner->GetPosition() - part);
+        b2Vec2 g = (0.2f * attackImpulse) * GameUtility::Perpendicular(u);
         const float t = b2Dot(u, w);
         const bool end =
             attackBody == leftHand || attackBody == rightHand || attackBody == leftFoot || attackBody == rightFoot;

@@ -8,6 +8,7 @@
 #include "physics/core/PhysicConstants.h"
 #include "physics/core/PhysicWorld.h"
 #include "physics/ragdoll/RDBone.h"
+#include "shell/GameContext.h"
 #include "shell/GameUtility.h"
 
 namespace {
@@ -26,11 +27,6 @@ void EdgeEnds(b2Fixture* f, b2Vec2& v1, b2Vec2& v2) {
     v2 = f->GetBody()->GetWorldPoint(edge->m_vertex2);
 }
 
-b2Vec2 Unit(b2Vec2 v) {
-    v.Normalize();
-    return v;
-}
-
 }  // namespace
 
 // ---------------- The update ----------------
@@ -40,7 +36,7 @@ void RDBone::Update() {
     const float boost = powerRising ? 2.0f : 1.0f;
     if (!(frozenTime > 0)) {
         if (hurtingTime > 0) {
-            hurtingTime -= FrameFactor() * hurtingRate * WorldSpeed() * boost;
+            hurtingTime -= GameContext::FrameFactor() * hurtingRate * WorldSpeed() * boost;
         } else {
             hurtingTime = 0;
             if (health > 0) {
@@ -52,7 +48,7 @@ void RDBone::Update() {
         if (health > 0) Step();
     } else {
         if (IsTouchingGround()) StopAllVelocity();
-        const float a = FrameFactor() * hurtingRate * WorldSpeed() * boost;
+        const float a = GameContext::FrameFactor() * hurtingRate * WorldSpeed() * boost;
         frozenTime -= a;
         hurtingTime -= a;
         if (!(frozenTime > 0)) StopFrozen();
@@ -225,7 +221,7 @@ void RDBone::MovingUpdate() {
     if (g && g->GetType() == b2Shape::e_edge) {
         b2Vec2 v1, v2;
         EdgeEnds(g, v1, v2);
-        const b2Vec2 e = Unit(v2 - v1);
+        const b2Vec2 e = GameUtility::UnitVector(v2 - v1);
         const b2Vec2 p = foot->GetPosition() + b2Vec2(0, 0.75f * handBoxHalfSize) - v1;
         if (GameUtility::IsV2UnderV1(e, p)) {
             EndMoving();
@@ -309,7 +305,7 @@ void RDBone::AttackJump(const b2Vec2& point, float speed) {
 void RDBone::DoAttackJump() {
     attackJump = false;
     if (!built) return;
-    DoJump(JUMP_UP, jumpSpeed * Unit(attackJumpPoint - hip->GetPosition()));
+    DoJump(JUMP_UP, jumpSpeed * GameUtility::UnitVector(attackJumpPoint - hip->GetPosition()));
 }
 
 // ---------------- Lying and idling ----------------
@@ -333,7 +329,7 @@ void RDBone::CheckIdle() {
     if (!built) return;
     const float ws = WorldSpeed();
     if ((hip->GetPosition() - idlePoint).Length() < 0.5f * ws) {
-        idleTimer -= FrameFactor() * ws;
+        idleTimer -= GameContext::FrameFactor() * ws;
         if (idleTimer <= 0) idle = true;
     } else {
         EndIdle();
@@ -466,7 +462,7 @@ bool RDBone::PreSolveContact(b2Body* own, b2Body*, b2Contact* contact) {
     const float h = 0.75f * handBoxHalfSize;
     b2Vec2 v1, v2;
     EdgeEnds(edge, v1, v2);
-    const b2Vec2 e = Unit(v2 - v1);
+    const b2Vec2 e = GameUtility::UnitVector(v2 - v1);
     const b2Vec2 v = own->GetLinearVelocity();
     const float speed = v.Length();
     const b2Vec2 p = own->GetPosition() + b2Vec2(0, h) - v1;

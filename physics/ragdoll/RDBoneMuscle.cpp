@@ -5,16 +5,10 @@
 #include "physics/core/CorePhysicUtility.h"
 #include "physics/core/PhysicWorld.h"
 #include "physics/ragdoll/RDBone.h"
+#include "shell/GameContext.h"
 #include "shell/GameUtility.h"
 
 namespace {
-
-b2Vec2 Perp(b2Vec2 u) { return b2Vec2(-u.y, u.x); }
-
-b2Vec2 Unit(b2Vec2 v) {
-    v.Normalize();
-    return v;
-}
 
 void Push(b2Body* body, const b2Vec2& force) { body->ApplyForceToCenter(force, true); }
 
@@ -26,7 +20,7 @@ void RDBone::GravityBalance() {
 }
 
 void RDBone::Step() {
-    const float ff = FrameFactor(), ws = WorldSpeed(), s = scale;
+    const float ff = GameContext::FrameFactor(), ws = WorldSpeed(), s = scale;
     const bool stunned = IsHurting();
     // A spring from a point of A (own frame) to a point of B, pulling them together.
     auto spring = [this](b2Body* a, b2Vec2 localA, b2Body* b, b2Vec2 localB, float k) {
@@ -108,7 +102,7 @@ void RDBone::Step() {
         b2Body* elbow = attackType == ATTACK_LEFT_HAND ? rightElbow : leftElbow;
         const b2Vec2 d = elbow->GetPosition() - ch;
         if (b2Dot(d, dir) > 0) {
-            b2Vec2 n = Unit(Perp(d));
+            b2Vec2 n = GameUtility::UnitVector(GameUtility::Perpendicular(d));
             if (b2Cross(dir, n) < 0) n = -n;
             Push(elbow, (0.2f * attackImpulse) * n);
         }
@@ -118,19 +112,19 @@ void RDBone::Step() {
     if (IsFlying() && !attackBody && !stunned) {
         const float F2 = 20 * scaleSquared;
         const float lowerLeg = lengths[5], upperLeg = lengths[4], torso = lengths[1];
-        auto fold = [F2](b2Body* b, b2Vec2 u) { Push(b, (u.x < 0 ? F2 : -F2) * Perp(u)); };
+        auto fold = [F2](b2Body* b, b2Vec2 u) { Push(b, (u.x < 0 ? F2 : -F2) * GameUtility::Perpendicular(u)); };
         b2Vec2 v = lf - lk;
-        if (v.y > -0.25f * lowerLeg) fold(leftFoot, Unit(v));
-        b2Vec2 u = Unit(rf - rk);
+        if (v.y > -0.25f * lowerLeg) fold(leftFoot, GameUtility::UnitVector(v));
+        b2Vec2 u = GameUtility::UnitVector(rf - rk);
         if (u.y > -0.25f * lowerLeg) fold(rightFoot, u);
-        u = Unit(lk - hp);
+        u = GameUtility::UnitVector(lk - hp);
         if (u.y > -0.25f * upperLeg) fold(leftKnee, u);
         v = rk - hp;
-        if (v.y > -0.25f * upperLeg) fold(rightKnee, Unit(v));
+        if (v.y > -0.25f * upperLeg) fold(rightKnee, GameUtility::UnitVector(v));
         v = ch - hp;
         if (v.y < 0.25f * torso) {
-            u = Unit(v);
-            Push(chest, ((u.x < 0 ? -3.0f : 3.0f) * F2) * Perp(u));
+            u = GameUtility::UnitVector(v);
+            Push(chest, ((u.x < 0 ? -3.0f : 3.0f) * F2) * GameUtility::Perpendicular(u));
         }
     }
 
@@ -139,7 +133,7 @@ void RDBone::Step() {
         const float lo = std::fmin(lf.x, rf.x), hi = std::fmax(lf.x, rf.x);
         if (ch.x - lo < -0.4f * height || ch.x - hi > 0.4f * height) {
             const float delta = ch.x - hi;
-            const b2Vec2 v = Unit(b2Vec2(delta, std::fabs(delta / 2)));
+            const b2Vec2 v = GameUtility::UnitVector(b2Vec2(delta, std::fabs(delta / 2)));
             const float F3 = 30 * scaleSquared;
             bool left;
             if (!leftFootPin)

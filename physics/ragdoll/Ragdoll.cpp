@@ -152,7 +152,7 @@ void Ragdoll::Update(GameContext* ctx) {
     if (bone) bone->Update();
     ItemUpdate(ctx);
     if (dyingCountdown && IsDying()) {
-        const float ff = ctx ? ctx->frameFactor : 1.0f;
+        const float ff = GameContext::FrameFactorOf(ctx);
         // The last ten ticks of a death play out close to normal speed even in slow motion.
         dyingTime -= dyingTime <= 10 ? ff * (0.6f + 0.4f * WORLD_SPEED_RATIO) : ff * WORLD_SPEED_RATIO;
     }

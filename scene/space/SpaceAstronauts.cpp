@@ -174,7 +174,7 @@ void HiAstronaut::Update() {
         hand->position = body->position + handOffset;
         hand->Draw(graphic);
     });
-    sprite->position += SpaceWorldStep() * velocity;
+    sprite->position += GameContext::GameTick() * velocity;
     if (PastFarSide(sprite->position.x, sprite->width, velocity.x, SpaceCameraX(), areaWidth)) alive = false;
 }
 
@@ -232,7 +232,7 @@ void WavingAstronaut::Update() {
         rightHand->position = body->position + rightHandOffset;
         rightHand->Draw(graphic);
     });
-    sprite->position += SpaceWorldStep() * velocity;
+    sprite->position += GameContext::GameTick() * velocity;
     if (PastFarSide(sprite->position.x, sprite->width, velocity.x, SpaceCameraX(), areaWidth)) alive = false;
 }
 

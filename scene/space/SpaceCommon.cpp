@@ -45,8 +45,6 @@ float SpaceViewHeight() {
     return camera ? camera->viewWorldHeight : 0.0f;
 }
 
-float SpaceWorldStep() { return (GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f) * WORLD_SPEED_RATIO; }
-
 GameSprite* NewSpaceSprite(const std::string& name) {
     GameImage* image =
         GAME_CONTEXT && GAME_CONTEXT->imageManager ? GAME_CONTEXT->imageManager->GetImageByName(name) : nullptr;

@@ -28,8 +28,6 @@ GameCamera* SpaceCamera();
 float SpaceCameraX();
 // The camera's visible world height, 0 without a camera.
 float SpaceViewHeight();
-// One frame of world time: frame-rate factor x world speed.
-float SpaceWorldStep();
 
 // A new sprite (the caller owns it) of the registered picture; without an image manager
 // it has no frames and draws nothing.

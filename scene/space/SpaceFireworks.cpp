@@ -130,7 +130,7 @@ void SpaceFirework::InitParticleValue(StructFireworkParticle& p, const b2Vec2& a
 }
 
 void SpaceFirework::UpdateParticle() {
-    const float s = SpaceWorldStep();
+    const float s = GameContext::GameTick();
     emitTimer -= s;
     if (emitTimer <= 0) {
         emitTimer += 2;

@@ -2,6 +2,7 @@
 
 #include "scene/space/SpaceCommon.h"
 #include "shell/GameActionManager.h"
+#include "shell/GameContext.h"
 #include "shell/GameGraphic.h"
 #include "shell/GameSprite.h"
 #include "shell/GameUtility.h"
@@ -41,7 +42,7 @@ void SpaceMeteor::DidFinishAction(int tag) {
 }
 
 void SpaceMeteor::Update() {
-    const float s = SpaceWorldStep();
+    const float s = GameContext::GameTick();
     age += s;
     if (leaving) {
         alive = false;

@@ -4,6 +4,7 @@
 
 #include "scene/space/SpaceCommon.h"
 #include "shell/GameActionManager.h"
+#include "shell/GameContext.h"
 #include "shell/GameGraphic.h"
 #include "shell/GameSprite.h"
 #include "shell/GameUtility.h"
@@ -51,7 +52,7 @@ void SpaceSatellite1::DidFinishAction(int tag) {
 }
 
 void SpaceSatellite1::Update() {
-    sprite->position += SpaceWorldStep() * velocity;
+    sprite->position += GameContext::GameTick() * velocity;
     if (PastFarSide(sprite->position.x, sprite->width, velocity.x, SpaceCameraX(), areaWidth)) alive = false;
 }
 
@@ -101,7 +102,7 @@ SpaceSatellite2::~SpaceSatellite2() {
 }
 
 void SpaceSatellite2::Update() {
-    const float s = SpaceWorldStep();
+    const float s = GameContext::GameTick();
     hull->position += s * velocity;
     age += s;
     // flying nose first, its extent along x is its length
