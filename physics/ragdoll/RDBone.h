@@ -401,6 +401,20 @@ private:
     void TurnPunchBox();
     void ApplyHitQueue();
 
+    // Balance and muscles: the steps of Step, in its order.
+    void MuscleSpring(b2Body* a, b2Vec2 localA, b2Body* b, b2Vec2 localB, float k);  // pulls a point of a to one of b
+    void StiffenJoints();
+    void RetargetArms();
+    void LungeIntoStrike();
+    void GuardAgainstOwnPunch();
+    void HangLegsInTheAir();
+    void TakeCatchingStep();
+    void PullMuscles();
+    void DrawFeetTogether();
+    void RecoverLimbSprings();
+    void RegainEnergy();
+    void UnstickWhenIdle();
+
     bool built = false;
     bool frozen = false;                            // between StartFrozen and StopFrozen, however the freeze ends
     RayCastLimitCallback groundRay;                 // reused by every ground test
