@@ -12,6 +12,9 @@ enum GeometryTypeEnum : int {
     GEOMETRY_SOLID_EDGES = 4,    // edge chain solid from both sides
     GEOMETRY_ONE_WAY_EDGES = 5,  // edge chain, one-way
 };
+static_assert(GEOMETRY_BOX == 0 && GEOMETRY_CIRCLE == 1 && GEOMETRY_POLYGON == 2 && GEOMETRY_DROP_EDGES == 3 &&
+                  GEOMETRY_SOLID_EDGES == 4 && GEOMETRY_ONE_WAY_EDGES == 5,
+              "shape kinds are stored in the map data files");
 
 // One shape record from which map and entity bodies are built. A value type: copies
 // copy the vertex list. Lengths in world units, angle in radians.

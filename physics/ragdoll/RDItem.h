@@ -36,6 +36,11 @@ enum RDItemTypeEnum : int {
     RD_ITEM_LIGHTSABER = 25,
     RD_ITEM_FOOD = 26,
 };
+// Item types are stored in the settings file (the weapon stock and the bag) and sent to
+// the peers of a network game (item mirrors, the bag weapon).
+static_assert(RD_ITEM_NONE == 0 && RD_ITEM_SHURIKEN == 1 && RD_ITEM_FIRE == 5 && RD_ITEM_LAZER == 11 &&
+                  RD_ITEM_ROCK == 13 && RD_ITEM_HAMMER == 17 && RD_ITEM_LIGHTSABER == 25 && RD_ITEM_FOOD == 26,
+              "item types are stored in the settings file and sent to peers");
 
 // Every item's id comes from this counter, which starts at 0 and is never reset.
 extern int RDItem_ID;

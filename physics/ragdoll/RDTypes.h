@@ -23,6 +23,10 @@ enum BodyTypeEnum : int {
     BODY_LEFT_SHOE = 14,
     BODY_RIGHT_SHOE = 15,
 };
+// A hit's body part travels to the peers of a network game.
+static_assert(BODY_NONE == 0 && BODY_HEAD == 1 && BODY_HIP == 3 && BODY_RIGHT_KNEE == 11 && BODY_LEFT_HAND_BOX == 12 &&
+                  BODY_RIGHT_SHOE == 15,
+              "body parts are sent to peers");
 
 // The striking part of an attack. An item in hand box 12 (13) is used by attack 2 (3).
 enum AttackTypeEnum : int {
@@ -37,6 +41,10 @@ enum AttackTypeEnum : int {
     ATTACK_LEFT_KNEE = 8,
     ATTACK_RIGHT_KNEE = 9,
 };
+// A fighter's attack type travels to the peers of a network game in its pose.
+static_assert(ATTACK_NONE == 0 && ATTACK_HEAD == 1 && ATTACK_LEFT_HAND == 2 && ATTACK_LEFT_FOOT == 6 &&
+                  ATTACK_RIGHT_KNEE == 9,
+              "attack types are sent to peers");
 
 // The attack that strikes with a body part; ATTACK_NONE for a part that strikes no attack.
 inline AttackTypeEnum AttackTypeOfPart(BodyTypeEnum part) {
@@ -71,6 +79,8 @@ enum HitType : int {
     HIT_BODY = 2,    // source is the attacking RDBone
     HIT_STRONG = 3,  // no source
 };
+// A hit's kind travels to the peers of a network game.
+static_assert(HIT_PUSH == 0 && HIT_ITEM == 1 && HIT_BODY == 2 && HIT_STRONG == 3, "hit kinds are sent to peers");
 
 enum JumpTypeEnum : int {
     JUMP_UP = 2,    // an ordinary jump; its upward component is never negative
@@ -85,6 +95,10 @@ enum RagdollTypeEnum : int {
     RAGDOLL_BOT = 3,
     RAGDOLL_LEVEL_BOT = 4,
 };
+// A fighter's role travels to the peers of a network game in its record.
+static_assert(RAGDOLL_NONE == 0 && RAGDOLL_PLAYER == 1 && RAGDOLL_MASTER == 2 && RAGDOLL_BOT == 3 &&
+                  RAGDOLL_LEVEL_BOT == 4,
+              "fighter roles are sent to peers");
 
 // A tag a fighter carries (Ragdoll::GetGen); the player's fighter has 13, others 0.
 enum RDGenTypeEnum : int {

@@ -117,7 +117,7 @@ TEST_F(World, TheBeatenStayForTheirDyingTime) {
     EXPECT_EQ(world().GetAllRagdolls().size(), 1u);
 }
 
-// Issue 7's hit queue: a leaving attacker's queued hit stays, without its source.
+// A leaving attacker's queued hit stays in its victim's queue, without its source.
 TEST_F(World, ALeavingAttackerIsForgottenInItsVictimsHitQueue) {
     LogRagdoll* attacker = Add("attacker", 0);
     LogRagdoll* victim = Add("victim", 3);

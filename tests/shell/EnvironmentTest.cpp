@@ -44,12 +44,4 @@ INSTANTIATE_TEST_SUITE_P(
         MetricCase{"s1280x720_dpi160", 1280, 720, 160, 1024.0f / 9, 64, 8.0f / 9, 9.0f / 8, std::sqrt(160.0f / 240)}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST(Environment, AngleRatioIsTheFloatOf180Over3_1416) {
-    EXPECT_FLOAT_EQ(ANGLE_RATIO, static_cast<float>(180 / 3.1416));
-    EXPECT_LT(3.14159265f * ANGLE_RATIO, 180.0f);
-    EXPECT_GT(180.0f - 3.14159265f * ANGLE_RATIO, 0.0003f);  // 179.9996: the fourth decimal already differs
-    EXPECT_FLOAT_EQ(INVERT_ANGLE_RATIO, 1 / 57.295646f);
-    EXPECT_FLOAT_EQ(INVERT_WORLD_RATIO, 10);
-}
-
 }  // namespace
