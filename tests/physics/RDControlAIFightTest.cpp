@@ -63,13 +63,13 @@ TEST(BotFight, TwoEqualBotsFightUntilOneIsRemoved) {
     const std::vector<AIPath> paths = {FlatPath(0, -300, 300), FlatPath(12, -20, 20)};
     Ragdoll* left = FightStage::FighterOf(stage.AddBot(-25, 0, 50, paths, 400));
     Ragdoll* right = FightStage::FighterOf(stage.AddBot(25, 0, 50, paths, 400));
-    PictureStrip strip;
+    PictureStrip strip(4);
     int t = 0;
     for (; t < 12000 && stage.ragdolls->GetAllRagdolls().size() == 2; ++t) {
-        if (t % 300 == 0) stage.Sketch(strip, b2Vec2(0, 12));
+        if (t % 300 == 0) stage.SketchAll(strip);
         stage.Tick();
     }
-    stage.Sketch(strip, b2Vec2(0, 12));
+    stage.SketchAll(strip);
     EXPECT_TRUE(strip.Write(PictureStrip::FramePath("bots_fight")));
     ASSERT_EQ(stage.ragdolls->GetAllRagdolls().size(), 1u) << "still fighting after " << t << " ticks";
     EXPECT_EQ(stage.screen.goodbyes.size(), 1u);

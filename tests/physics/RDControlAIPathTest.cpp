@@ -24,21 +24,20 @@ struct Chased {
 };
 
 // Ticks the stage until the bot stands on `storey` (hip above that height) within attack
-// distance of the target, filming every 20 ticks.
-Chased Chase(FightStage& stage, RDControlAI* bot, Ragdoll* target, float storey, int ticks, const std::string& name,
-             b2Vec2 view = b2Vec2(0, 20)) {
+// distance of the target, filming both every 40 ticks.
+Chased Chase(FightStage& stage, RDControlAI* bot, Ragdoll* target, float storey, int ticks, const std::string& name) {
     Chased run;
-    PictureStrip strip;
+    PictureStrip strip(4);
     Ragdoll* fighter = FightStage::FighterOf(bot);
     for (int t = 0; t < ticks && run.reached < 0; ++t) {
-        if (t % 20 == 0) stage.Sketch(strip, view);
+        if (t % 40 == 0) stage.SketchAll(strip);
         stage.Tick();
         const b2Vec2 p = fighter->GetPosition();
         if (p.y > storey && !fighter->GetBone()->IsFlying() &&
             (p - target->GetPosition()).Length() <= FightStage::ATTACK_DISTANCE)
             run.reached = t;
     }
-    stage.Sketch(strip, view);
+    stage.SketchAll(strip);
     run.drawn = strip.Write(PictureStrip::FramePath(name));
     return run;
 }
@@ -95,7 +94,7 @@ TEST_F(Ledge, TheBotWalksOffTheEdgeToATargetBelow) {
     RDControlAI* bot = stage.AddBot(-55, 14, 50, paths);
     ASSERT_EQ(bot->GetPathGraph().paths[1].links.at(0).kind, AI_LINK_WALK_OFF);
     Ragdoll* target = stage.AddStill(30, 0);
-    Chased run = Chase(stage, bot, target, 0, 700, "bot_walks_off", b2Vec2(-15, 20));
+    Chased run = Chase(stage, bot, target, 0, 700, "bot_walks_off");
     EXPECT_TRUE(run.drawn);
     ASSERT_GE(run.reached, 0);
     EXPECT_LT(run.reached, 500);
@@ -105,7 +104,7 @@ TEST_F(Ledge, TheBotJumpsBackUpOntoTheLedge) {
     RDControlAI* bot = stage.AddBot(30, 0, 50, paths);
     ASSERT_EQ(bot->GetPathGraph().paths[0].links.at(0).kind, AI_LINK_JUMP);
     Ragdoll* target = stage.AddStill(-50, 14);
-    Chased run = Chase(stage, bot, target, 14, 700, "bot_jumps_onto_ledge", b2Vec2(-15, 20));
+    Chased run = Chase(stage, bot, target, 14, 700, "bot_jumps_onto_ledge");
     EXPECT_TRUE(run.drawn);
     ASSERT_GE(run.reached, 0);
     EXPECT_LT(run.reached, 500);

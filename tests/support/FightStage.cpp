@@ -172,6 +172,21 @@ void FightStage::Render() {
     context->graphic->ResetDrawingID();
 }
 
+void FightStage::SketchAll(PictureStrip& strip, int width, int height, float pixelsPerUnit) {
+    b2Vec2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
+    auto take = [&lo, &hi](RDBone* bone) {
+        const b2Vec2 p = bone->GetPosition();
+        lo.Set(std::fmin(lo.x, p.x), std::fmin(lo.y, p.y));
+        hi.Set(std::fmax(hi.x, p.x), std::fmax(hi.y, p.y));
+    };
+    if (ragdolls)
+        for (Ragdoll* r : ragdolls->GetAllRagdolls())
+            if (r->GetBone()) take(r->GetBone());
+    for (auto& b : bones) take(b.get());
+    const b2Vec2 centre = lo.x <= hi.x ? 0.5f * (lo + hi) + b2Vec2(0, 2) : b2Vec2(0, 6);
+    Sketch(strip, centre, width, height, pixelsPerUnit);
+}
+
 void FightStage::Sketch(PictureStrip& strip, b2Vec2 centre, int width, int height, float pixelsPerUnit) {
     FrameSketch frame(width, height, centre, pixelsPerUnit);
     frame.Ground(physics.world);

@@ -100,6 +100,9 @@ public:
     // A line drawing (FrameSketch) of the ground and every body, fighters first, added to
     // the strip.
     void Sketch(PictureStrip& strip, b2Vec2 centre, int width = 320, int height = 240, float pixelsPerUnit = 3);
+    // The same, framed on the middle of all the bodies so that every one is inside, at a
+    // scale where a fighter stands 81 px tall.
+    void SketchAll(PictureStrip& strip, int width = 1040, int height = 400, float pixelsPerUnit = 10);
 
     platform::RecordingBackend* Log();
     GameImage* Image(const char* name);
