@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "items/worldplugins/RDWPSoundText.h"
 #include "shell/GameImageManager.h"
 #include "shell/GameSprite.h"
 #include "tests/assets/AssetManifest.h"
@@ -62,9 +63,11 @@ TEST(ArtInTheFight, AClinchSoundWordsAndTheFacesAtGameSize) {
         GameColor body;
         const char* face;
     } looks[] = {{blue, kBlue, "game_images/skin/stick/head/head3"}, {red, kRed, "game_images/skin/stick/head/head19"}};
+    RDWPSoundText soundText;  // the game's sound words: the fighters' blows show them
     for (const auto& l : looks) {
         l.r->GetSkin()->bodyColor = l.body;
         l.r->GetSkin()->SetFace(new GameSprite(stage.Image(l.face)), false);
+        l.r->SetGameSoundText(&soundText);
     }
     const std::string white = WriteTestPng(FreshTestDir("art-in-the-fight") + "/white.png", 16, 16, [](int, int) {
         return Px{255, 255, 255, 255};
@@ -79,7 +82,7 @@ TEST(ArtInTheFight, AClinchSoundWordsAndTheFacesAtGameSize) {
         g->Draw(&plain, b2Vec2(camera->position.x + (x0 + x1) / 2, (y0 + y1) / 2), x1 - x0, y1 - y0);
         g->SetColor(1, 1, 1, 1);
     };
-    // a word as the sound-word plugin draws it: its image at its width, half opacity
+    // a word as the sound-word plugin draws it (at half opacity), placed by hand
     auto word = [&](GameGraphic* g, const char* name, float width, b2Vec2 at, float angle) {
         GameImage* image = stage.Image(name);
         ASSERT_NE(image, nullptr) << name;
@@ -90,24 +93,22 @@ TEST(ArtInTheFight, AClinchSoundWordsAndTheFacesAtGameSize) {
 
     // the two bots close in and trade blows; the first frames where their hips are less than
     // 3.5 units apart, 30 ticks or more from each other, are kept: two on the sky, two on
-    // the night with words over them
+    // the night, with the words their blows raised over them (a BAM! when none is left)
     int kept = 0, last = -1000;
     std::vector<size_t> clinches;
     for (int t = 0; t < 900 && kept < 4; ++t) {
         stage.Tick();
+        soundText.Update(stage.context.get());
         const b2Vec2 a = blue->GetPosition(), b = red->GetPosition();
         const bool clinch = blue->IsAlive() && red->IsAlive() && (a - b).Length() < 3.5f && t - last >= 30;
         camera->position.Set(0.5f * (a.x + b.x), 6);
         const bool night = kept >= 2;
-        const b2Vec2 mid = 0.5f * (a + b);
+        if (clinch && soundText.messages.empty()) soundText.AddSoundText(SOUND_TEXT_BOP, 0.5f * (a + b));
         film.Frame(
             [&](GameGraphic* g) {
                 if (night) backdrop(g, kNight, -30, 30, 0, 40);  // the sky above the ground
                 stage.ragdolls->Draw(g);
-                if (clinch && night) {
-                    word(g, "game_images/sound_msg/msg_bop", 13, mid + b2Vec2(-6, 8), 0.17f);
-                    word(g, "game_images/sound_msg/msg_attack", 7.5f, mid + b2Vec2(8, 3), -0.35f);
-                }
+                soundText.Draw(g);
             },
             clinch);
         if (clinch) {
