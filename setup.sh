@@ -21,9 +21,9 @@ packages=(
   libsdl2-mixer-dev libsdl2-ttf-dev
   # fonts: the default and fallback faces of text labels (Droid Sans Fallback for CJK)
   fonts-dejavu-core fonts-cabinsketch fonts-droid-fallback
-  # pictures: PNG and JPEG decoding (stb_image), PNG writing (libpng), zlib to check a
-  # PNG's compressed data before it is decoded
-  libstb-dev libpng-dev zlib1g-dev
+  # pictures: PNG reading and writing (libpng), JPEG reading (libjpeg-turbo); the tests
+  # write pictures with stb_image_write and damaged PNGs with zlib
+  libpng-dev libjpeg62-turbo-dev libstb-dev zlib1g-dev
   # physics
   libbox2d-dev
   # the GameData tree: pictures (SVG -> PNG), sounds (synthesised), music (MP3); its
@@ -31,8 +31,9 @@ packages=(
   librsvg2-bin sox libsox-fmt-mp3 lame
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # fuzzing: clang with libFuzzer; lame makes the MP3 of the sound tests
-  clang libclang-rt-14-dev lame
+  # fuzzing: clang with libFuzzer; valgrind runs the fuzzers' seeds once (uninitialised
+  # reads in the system libraries); lame makes the MP3 of the sound tests
+  clang libclang-rt-14-dev valgrind lame
   # a real window without a display, for the window test
   xvfb xauth
 )

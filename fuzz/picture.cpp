@@ -1,7 +1,9 @@
 // Picture decoding on arbitrary bytes (a custom skin picked by the player, a damaged file in
-// GameData): PNG and JPEG decoding must never crash or hit undefined behaviour, and a picture
-// that decodes has sane sides, its whole pixel buffer, and encodes to a PNG that decodes back
-// to the same pixels.
+// GameData), through the calls the game makes (the photo picker tries PNG, then JPEG): it
+// must never crash or hit undefined behaviour, and a picture that decodes has sane sides,
+// its whole pixel buffer, and encodes to a PNG that decodes back to the same pixels. The
+// decoder libraries are the system's, not instrumented: the seeds also run under valgrind
+// (fuzz.seeds.picture in the tests), which sees their uninitialised reads.
 #include <cstdint>
 #include <cstdlib>
 #include <string>

@@ -1,6 +1,11 @@
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE and size_t first
+#include <jpeglib.h>
+// clang-format on
 #include <stb_image_write.h>
 #include <zlib.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -149,21 +154,56 @@ std::string OnePixelPngOf(const std::string& raw) {
     return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", packed) + Chunk("IEND", "");
 }
 
-// Lengths the decoder would trust: picture data that inflates far past what the sides need
-// (a few kilobytes that become 64 MiB), and a chunk claiming more bytes than the file has.
-TEST(Image, SizesBeyondWhatThePictureNeedsAreRefused) {
+// Lengths the decoder must not trust: picture data that goes on for a gigabyte past the
+// last row (a few kilobytes of file) is skipped, never inflated, and a chunk claiming more
+// bytes than the file has is a truncated file.
+TEST(Image, WorkIsBoundedByThePictureNotByWhatTheDataClaims) {
     platform::Image img;
-    const std::string fine = OnePixelPngOf(std::string("\0\x10\x20\x30\xff", 5));
+    const std::string row("\0\x10\x20\x30\xff", 5);
+    const std::string fine = OnePixelPngOf(row);
     ASSERT_TRUE(img.DecodePNG(fine.data(), fine.size()));
     EXPECT_EQ(img.Data()[2], 0x30);
-    const std::string bomb = OnePixelPngOf(std::string(64u << 20, '\0'));
-    EXPECT_LT(bomb.size(), 100000u);
-    EXPECT_FALSE(img.DecodePNG(bomb.data(), bomb.size()));
-    EXPECT_TRUE(img.Empty());
+
+    // One pixel, then 1024 copies of a deflate block of 1 MiB of zeros (full flushes keep
+    // the blocks alike). Inflating it all would take seconds; the end check is never reached.
+    z_stream z{};
+    ASSERT_EQ(deflateInit(&z, 9), Z_OK);
+    std::string buffer(1u << 16, '\0');
+    auto pack = [&](const std::string& in, int mode) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+        z.avail_in = static_cast<uInt>(in.size());
+        std::string out;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(&buffer[0]);
+            z.avail_out = static_cast<uInt>(buffer.size());
+            deflate(&z, mode);
+            out.append(buffer.data(), buffer.size() - z.avail_out);
+        } while (z.avail_out == 0);
+        return out;
+    };
+    std::string data = pack(row, Z_FULL_FLUSH);
+    const std::string zeros(1u << 20, '\0');
+    pack(zeros, Z_FULL_FLUSH);
+    const std::string block = pack(zeros, Z_FULL_FLUSH);
+    for (int i = 0; i < 1024; ++i) data += block;
+    data += pack("", Z_FINISH);
+    deflateEnd(&z);
+    const std::string header = BigEndian32(1) + BigEndian32(1) + std::string("\x08\x06\x00\x00\x00", 5);
+    const std::string bomb =
+        std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", data) + Chunk("IEND", "");
+    EXPECT_LT(bomb.size(), 4u << 20);
+    ASSERT_TRUE(img.DecodePNG(bomb.data(), bomb.size())) << img.Error();
+    EXPECT_EQ(img.Data()[2], 0x30);
+
     std::string lying = fine;
     const std::string claim = BigEndian32(1u << 30);
     lying.replace(33, 4, claim);  // the IDAT chunk's length
     EXPECT_FALSE(img.DecodePNG(lying.data(), lying.size()));
+    EXPECT_TRUE(img.Empty());
+    EXPECT_FALSE(img.Error().empty());
+    // picture data that ends a row early, its stream properly closed
+    const std::string shortRow = OnePixelPngOf(row.substr(0, 3));
+    EXPECT_FALSE(img.DecodePNG(shortRow.data(), shortRow.size()));
 }
 
 TEST(Image, PremultipliesForUploadAndBack) {
@@ -186,8 +226,17 @@ TEST(Image, PremultipliesForUploadAndBack) {
     EXPECT_EQ(pm, (std::vector<std::uint8_t>{9, 0, 0, 255}));
 }
 
-// The picture fuzzer's committed seeds are real pictures: each decodes as what its name says.
-TEST(Image, FuzzSeedsDecode) {
+// The picture fuzzer's committed seeds: each decodes as what its extension says, except the
+// hostile ones, which the decoders refuse (or decode: libjpeg-turbo has standard tables for
+// a JPEG without any). Every one runs once more under valgrind as fuzz.seeds.picture.
+TEST(Image, FuzzSeedsDecodeAndHostileOnesAreRefused) {
+    struct Hostile {
+        const char* file;
+        bool decodes;
+    } const hostile[] = {{"hostile-undefined-huffman-table.jpg", false},
+                         {"hostile-oversized-huffman-table.jpg", false},
+                         {"hostile-many-scans.jpg", false},
+                         {"hostile-no-huffman-tables.jpg", true}};
     int seen = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(std::string(TAMVIK_SOURCE_DIR) + "/fuzz/seeds/picture")) {
@@ -195,11 +244,73 @@ TEST(Image, FuzzSeedsDecode) {
         ASSERT_TRUE(platform::FileUtils::ReadFile(entry.path().string(), data));
         platform::Image image;
         const bool jpeg = entry.path().extension() == ".jpg";
-        EXPECT_TRUE(jpeg ? image.DecodeJPEG(data.data(), data.size()) : image.DecodePNG(data.data(), data.size()))
-            << entry.path();
+        const bool decoded =
+            jpeg ? image.DecodeJPEG(data.data(), data.size()) : image.DecodePNG(data.data(), data.size());
+        bool expected = true;
+        for (const Hostile& h : hostile)
+            if (entry.path().filename() == h.file) expected = h.decodes;
+        EXPECT_EQ(decoded, expected) << entry.path() << ": " << image.Error();
         ++seen;
     }
-    EXPECT_GE(seen, 4);
+    EXPECT_GE(seen, 12);
+}
+
+// Photos: grey and CMYK become RGB, a cut-off photo still shows (grey below the cut), and the
+// decoder's errors come back as a refusal with its reason instead of ending the program.
+TEST(Image, JpegVariantsAndFaults) {
+    auto encode = [](int w, int h, J_COLOR_SPACE space, int components) {
+        jpeg_compress_struct c{};
+        jpeg_error_mgr e{};
+        c.err = jpeg_std_error(&e);
+        jpeg_create_compress(&c);
+        unsigned char* buf = nullptr;
+        unsigned long size = 0;
+        jpeg_mem_dest(&c, &buf, &size);
+        c.image_width = static_cast<JDIMENSION>(w);
+        c.image_height = static_cast<JDIMENSION>(h);
+        c.input_components = components;
+        c.in_color_space = space;
+        jpeg_set_defaults(&c);
+        jpeg_set_quality(&c, 95, TRUE);
+        jpeg_start_compress(&c, TRUE);
+        std::vector<JSAMPLE> row(static_cast<std::size_t>(w * components), 200);
+        while (c.next_scanline < c.image_height) {
+            JSAMPROW r = row.data();
+            jpeg_write_scanlines(&c, &r, 1);
+        }
+        jpeg_finish_compress(&c);
+        std::string out(reinterpret_cast<char*>(buf), size);
+        std::free(buf);
+        jpeg_destroy_compress(&c);
+        return out;
+    };
+    platform::Image img;
+    const std::string grey = encode(9, 7, JCS_GRAYSCALE, 1);
+    ASSERT_TRUE(img.DecodeJPEG(grey.data(), grey.size())) << img.Error();
+    EXPECT_EQ(img.Channels(), 3);
+    EXPECT_NEAR(img.Data()[0], 200, 2);
+    EXPECT_NEAR(img.Data()[2], 200, 2);
+    // CMYK with the Adobe marker libjpeg writes (inks inverted): 200 stored is 55 of ink
+    const std::string cmyk = encode(8, 8, JCS_CMYK, 4);
+    ASSERT_TRUE(img.DecodeJPEG(cmyk.data(), cmyk.size())) << img.Error();
+    EXPECT_EQ(img.Channels(), 3);
+    EXPECT_EQ(img.ByteCount(), 8u * 8u * 3u);
+    EXPECT_NEAR(img.Data()[0], 200 * 200 / 255, 3);
+
+    const std::string photo = encode(64, 64, JCS_RGB, 3);
+    const std::size_t scan = photo.rfind("\xff\xda");
+    ASSERT_NE(scan, std::string::npos);
+    const std::string cut = photo.substr(0, scan + (photo.size() - scan) / 2);
+    ASSERT_TRUE(img.DecodeJPEG(cut.data(), cut.size())) << img.Error();
+    EXPECT_EQ(img.Height(), 64);
+    EXPECT_FALSE(img.DecodeJPEG(photo.data(), 200));  // cut inside the tables
+    EXPECT_FALSE(img.Error().empty());
+    std::string huge = photo;
+    const std::size_t frame = huge.find("\xff\xc0");
+    ASSERT_NE(frame, std::string::npos);
+    huge[frame + 5] = static_cast<char>(0x7f);  // height 32 576
+    EXPECT_FALSE(img.DecodeJPEG(huge.data(), huge.size()));
+    EXPECT_TRUE(img.Empty());
 }
 
 }  // namespace
