@@ -12,7 +12,9 @@
 #include "shell/EntryGameScene.h"
 #include "shell/GameContext.h"
 #include "shell/GameController.h"
+#include "shell/GameGraphic.h"
 #include "shell/GameImageManager.h"
+#include "shell/GameSoundManager.h"
 
 namespace {
 
@@ -28,6 +30,16 @@ std::string ExecutableDir() {
 
 bool HasGameData(const std::string& dir) {
     return platform::FileUtils::FileExists(dir + "/GameData/Graphic/image_data.dat");
+}
+
+// Lists, pictures, sounds and fonts of GameData that did not load (each reported on stderr).
+int FailedLoads() {
+    if (!GAME_CONTEXT) return 0;
+    int n = 0;
+    if (GAME_CONTEXT->imageManager) n += GAME_CONTEXT->imageManager->FailedLoadCount();
+    if (GAME_CONTEXT->soundManager) n += GAME_CONTEXT->soundManager->FailedLoadCount();
+    if (GAME_CONTEXT->graphic) n += GAME_CONTEXT->graphic->textDrawing.FailedFontCount();
+    return n;
 }
 
 }  // namespace
@@ -79,10 +91,16 @@ int RunGame(const HostOptions& o, std::string& summary, std::string& error) {
                 if (auto* root = dynamic_cast<EntryGameScene*>(l)) screen = root->controller->CurrentScreenId();
         }
         int fallbacks = GAME_CONTEXT && GAME_CONTEXT->imageManager ? GAME_CONTEXT->imageManager->FallbackCount() : 0;
+        const int failed = FailedLoads();
         char line[200];
-        std::snprintf(line, sizeof line, "frames=%d screen=%d frameFactor=%.3f imageFallbacks=%d", host.FramesRun(),
-                      screen, GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f, fallbacks);
+        std::snprintf(line, sizeof line, "frames=%d screen=%d frameFactor=%.3f imageFallbacks=%d failedLoads=%d",
+                      host.FramesRun(), screen, GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f, fallbacks, failed);
         summary = line;
+        // A scripted run (the tests, CI) must not pass on a broken asset build.
+        if (failed > 0 && status == 0) {
+            error = "GameData is not whole: " + std::to_string(failed) + " file(s) did not load (named above)";
+            status = 1;
+        }
     }
     if (!o.screenshot.empty() && !host.CaptureWritten()) {
         error = host.CaptureError().empty() ? "the screenshot was not written" : host.CaptureError();

@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/HostOptions.h"
+#include "platform/StopSignal.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         std::fputs(HostUsage(), stdout);
         return 0;
     }
+    platform::StopSignal::Install();  // SIGINT and SIGTERM end the game even while it loads
     std::string summary;
     int status = RunGame(options, summary, error);
     if (!error.empty()) std::fprintf(stderr, "tamvik: %s\n", error.c_str());

@@ -114,13 +114,17 @@ float Clamp01(float v) {
     return v > 1 ? 1 : v;
 }
 
-Mix_Chunk* ChunkFor(const std::string& path) {
+Mix_Chunk* ChunkFor(const std::string& path, std::string* why = nullptr) {
     std::string full = FileUtils::AssetPath(path);
     auto it = g.chunks.find(full);
-    if (it != g.chunks.end()) return it->second;
-    Mix_Chunk* chunk = FileUtils::FileExists(full) ? Mix_LoadWAV(full.c_str()) : nullptr;
-    g.chunks.emplace(full, chunk);
-    return chunk;
+    if (it == g.chunks.end())
+        it = g.chunks.emplace(full, FileUtils::FileExists(full) ? Mix_LoadWAV(full.c_str()) : nullptr).first;
+    if (!it->second && why) {
+        const std::string error = Mix_GetError();
+        *why = !FileUtils::FileExists(full) ? "missing"
+                                            : "not a sound the mixer decodes" + (error.empty() ? "" : ": " + error);
+    }
+    return it->second;
 }
 
 Instance* Find(int id) {
@@ -217,9 +221,12 @@ void AudioEngine::SetFinishCallback(int id, FinishCallback callback) {
     if (Instance* inst = Find(id)) inst->onFinish = std::move(callback);
 }
 
-bool AudioEngine::Preload(const std::string& path) {
-    if (!Start()) return false;
-    return ChunkFor(path) != nullptr;
+bool AudioEngine::Preload(const std::string& path, std::string* why) {
+    if (!Start()) {
+        if (why) *why = "no audio device";
+        return false;
+    }
+    return ChunkFor(path, why) != nullptr;
 }
 
 void AudioEngine::PauseAll() {

@@ -31,8 +31,9 @@ public:
     static bool IsPlaying(int id);
     // Called once when the id plays to its end.
     static void SetFinishCallback(int id, FinishCallback callback);
-    // Decodes the file now so that its first play does not wait.
-    static bool Preload(const std::string& path);
+    // Decodes the file now so that its first play does not wait. False, with the reason in
+    // why when given ("missing", the decoder's message), when it cannot be played.
+    static bool Preload(const std::string& path, std::string* why = nullptr);
     static void PauseAll();
     static void ResumeAll();
     // Stops everything, frees every decoded sound and closes the device; the next use

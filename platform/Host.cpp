@@ -14,6 +14,7 @@
 #include "platform/RecordingBackend.h"
 #include "platform/RenderTarget.h"
 #include "platform/Renderer.h"
+#include "platform/StopSignal.h"
 
 namespace platform {
 
@@ -68,6 +69,7 @@ bool Host::Launch(ApplicationDelegate* delegate) {
                 return false;
             }
         }
+        if (StopSignal::Installed()) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -306,6 +308,7 @@ void Host::PumpEvents() {
 
 void Host::RunFrame(float dt) {
     PumpEvents();
+    if (StopSignal::Received()) quit_ = true;
     // What other threads handed over since the last frame, before the game's frame; also
     // in the background, where the game holds such callbacks back itself.
     MainThread::RunPending();
@@ -401,7 +404,7 @@ int Host::Run() {
             pacer_.Wait();
         }
     }
-    return 0;
+    return StopSignal::ExitStatus();
 }
 
 void Host::Shutdown() {

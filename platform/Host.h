@@ -90,8 +90,8 @@ public:
     bool IsAnimating() const { return animating_; }
     bool IsInBackground() const { return background_; }
 
-    // The frame loop: until the window closes or maxFrames frames have run. Returns the
-    // process exit status.
+    // The frame loop: until the window closes, maxFrames frames have run or a stop signal
+    // came (StopSignal). Returns the process exit status (128 + the signal after one).
     int Run();
     // One iteration: events, the tasks other threads posted (MainThread), then (while
     // animating) update, draw and present. dt < 0

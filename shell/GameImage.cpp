@@ -7,9 +7,15 @@
 
 GameImage::GameImage(const std::string& path, const std::string& imageName, bool keepPixels) : name(imageName) {
     auto decoded = std::make_unique<platform::Image>();
-    if (!decoded->LoadPNG(platform::FileUtils::AssetPath(path))) return;
+    if (!decoded->LoadPNG(platform::FileUtils::AssetPath(path))) {
+        loadError_ = decoded->Error();
+        return;
+    }
     texture = platform::Texture::FromImage(*decoded);
-    if (!texture) return;
+    if (!texture) {
+        loadError_ = "no texture could be made of it";
+        return;
+    }
     textureId = texture->Name();
     SetSize(texture->Width(), texture->Height());
     if (keepPixels) {

@@ -26,6 +26,8 @@ public:
 
     virtual bool IsCustomImage() const { return false; }
     bool IsLoaded() const { return texture != nullptr; }
+    // Why the file did not load ("missing", "CRC error", ...); empty when it loaded.
+    const std::string& LoadError() const { return loadError_; }
 
     // The kept pixel at (x, y), clamped into the picture, row 0 at the top; opaque black
     // without kept pixels. Alpha is read only from 4-byte pixels, otherwise 1.
@@ -47,4 +49,7 @@ public:
 protected:
     GameImage();
     void SetSize(int width, int height);
+
+private:
+    std::string loadError_;
 };

@@ -1,7 +1,8 @@
 #include "shell/GameImageManager.h"
 
-#include <memory>
+#include <unordered_set>
 
+#include "platform/StopSignal.h"
 #include "shell/GameImage.h"
 #include "shell/GameLoader.h"
 
@@ -13,33 +14,41 @@ GameImageManager::~GameImageManager() {
 void GameImageManager::InitGameImageManager() { LoadAllImageName(); }
 
 void GameImageManager::LoadAllImageName() {
-    std::unique_ptr<char[]> raw(GameLoader::ReadFullContentOfFile(kListFile));
-    if (!raw) return;
-    const std::string text(raw.get());
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        if (end > start) names.emplace_back(text, start, end - start);
-        start = end + 1;
-    }
+    if (!GameLoader::ReadNameList(kListFile, names)) ++failedLoads_;
 }
 
 void GameImageManager::LoadALLResource() {
+    std::unordered_set<std::string> loaded;
     for (const std::string& n : names) {
+        if (platform::StopSignal::Received()) return;
+        if (!loaded.insert(n).second) continue;
         if (GameImage* img = LoadImage(n)) images.push_back(img);
     }
 }
 
 GameImage* GameImageManager::LoadImage(const std::string& name) {
     const std::string path = "GameData/Graphic/" + name + ".png";
-    if (!GameLoader::IsFileExist(path)) return nullptr;
+    if (!GameLoader::IsSafeAssetName(name)) {
+        Failed(name, path, "the name leaves GameData");
+        return nullptr;
+    }
+    if (!GameLoader::IsFileExist(path)) {
+        Failed(name, path, "missing");
+        return nullptr;
+    }
     auto* img = new GameImage(path, name, false);
     if (!img->IsLoaded()) {
+        Failed(name, path, img->LoadError());
         delete img;
         return nullptr;
     }
     return img;
+}
+
+void GameImageManager::Failed(const std::string& name, const std::string& path, const std::string& reason) {
+    if (!failed_.insert(name).second) return;
+    GameLoader::ReportLoadFailure(path, reason);
+    ++failedLoads_;
 }
 
 GameImage* GameImageManager::GetImageByName(const std::string& name) const {
@@ -54,6 +63,7 @@ void GameImageManager::LoadExImage(const std::string& name) {
     if (!GameLoader::IsFileExist(path)) return;
     auto* img = new GameImage(path, name, false);
     if (!img->IsLoaded()) {
+        GameLoader::ReportLoadFailure(path, img->LoadError());  // the player's file: GameData is whole
         delete img;
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class GameImage;
@@ -17,14 +18,20 @@ public:
 
     static constexpr const char* kListFile = "GameData/Graphic/image_data.dat";
 
-    // Reads the image name list (LoadAllImageName).
+    // Reads the image name list (LoadAllImageName): at most GameLoader::kMaxListBytes and
+    // kMaxListNames, names that would leave GameData left out (reported, a failed load).
     void InitGameImageManager();
     void LoadAllImageName();
-    // Loads and registers every listed image that exists, in list order.
+    // Loads and registers every listed image that exists, in list order; a name listed
+    // again is loaded once (its first entry answers lookups anyway). Stops early when a
+    // stop signal came (platform::StopSignal).
     void LoadALLResource();
     // A new, unregistered image of a packaged name (the caller owns it), or null when its
-    // file is missing or is not a readable PNG.
+    // file is missing or is not a readable PNG, or the name would leave GameData. Each
+    // such failure is reported once per name (GameLoader::ReportLoadFailure) and counted.
     GameImage* LoadImage(const std::string& name);
+    // Listed pictures, and the list itself, that did not load: GameData is not whole.
+    int FailedLoadCount() const { return failedLoads_; }
     // The first registered image of that name; else the first registered image; null only
     // when none is registered. A lookup that finds no image of its name is counted.
     GameImage* GetImageByName(const std::string& name) const;
@@ -40,6 +47,10 @@ public:
     std::vector<GameImage*> images;
 
 private:
+    void Failed(const std::string& name, const std::string& path, const std::string& reason);
+
     std::vector<GameImage*> replaced_;  // replaced by LoadExImage, still owned
+    std::unordered_set<std::string> failed_;
     mutable int fallbacks_ = 0;
+    int failedLoads_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "shell/GameLoader.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/FileUtils.h"
@@ -43,4 +44,65 @@ bool GameLoader::SaveDataToFile(const char* text, const std::string& path) {
 
 bool GameLoader::RemoveFile(const std::string& path) {
     return platform::FileUtils::RemoveFile(platform::FileUtils::AssetPath(path));
+}
+
+bool GameLoader::IsSafeAssetName(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name.find('\0') != std::string::npos) return false;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = name.find('/', start);
+        if (name.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0) return false;
+        if (end == std::string::npos) return true;
+        start = end + 1;
+    }
+}
+
+bool GameLoader::ReadNameList(const std::string& path, std::vector<std::string>& names) {
+    const std::string full = platform::FileUtils::AssetPath(path);
+    std::string text;
+    if (!platform::FileUtils::ReadFile(full, text, kMaxListBytes)) {
+        ReportLoadFailure(path, platform::FileUtils::FileExists(full) ? "unreadable or larger than 1 MiB" : "missing");
+        return false;
+    }
+    std::vector<std::string> read;
+    std::size_t refused = 0;
+    std::string firstRefused;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) {
+            std::string name(text, start, end - start);
+            if (!IsSafeAssetName(name)) {
+                if (refused++ == 0) firstRefused.swap(name);
+            } else if (read.size() == kMaxListNames) {
+                ReportLoadFailure(path, "more than " + std::to_string(kMaxListNames) + " names");
+                return false;
+            } else {
+                read.push_back(std::move(name));
+            }
+        }
+        start = end + 1;
+    }
+    names.insert(names.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    if (refused == 0) return true;
+    if (firstRefused.size() > 80) firstRefused.resize(80);
+    for (char& c : firstRefused)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    ReportLoadFailure(path, std::to_string(refused) + " name(s) left out that would leave GameData (absolute, \"..\" " +
+                                "or a zero byte), the first \"" + firstRefused + "\"");
+    return false;
+}
+
+void GameLoader::ReportLoadFailure(const std::string& path, const std::string& reason) {
+    std::string file;
+    for (char c : platform::FileUtils::AssetPath(path)) {  // a carriage return in a name shows
+        if (static_cast<unsigned char>(c) >= 0x20) {
+            file += c;
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
+            file += escaped;
+        }
+    }
+    std::fprintf(stderr, "tamvik: cannot load %s: %s\n", file.c_str(), reason.c_str());
 }

@@ -23,5 +23,21 @@ public:
     static bool SaveDataToFile(const char* text, const std::string& path);
     static bool RemoveFile(const std::string& path);
 
+    // Whether a name from a packaged list stays inside GameData: not absolute, no ".."
+    // part and no zero byte.
+    static bool IsSafeAssetName(const std::string& name);
+    // Reads a packaged name list: one name per line, split at line feeds only (a carriage
+    // return stays part of the name), empty lines skipped, appended in file order. A list
+    // above kMaxListBytes or kMaxListNames is refused whole and unsafe names are left out;
+    // that, or a missing list, is reported (ReportLoadFailure) and gives false. An empty
+    // list is whole.
+    static bool ReadNameList(const std::string& path, std::vector<std::string>& names);
+    // One line on stderr naming a game file that did not load (packaged paths resolved)
+    // and why.
+    static void ReportLoadFailure(const std::string& path, const std::string& reason);
+
     static constexpr std::size_t kMaxTextBytes = 64u * 1024u * 1024u;
+    // Far above what the game ships (a hundred names, a few kilobytes).
+    static constexpr std::size_t kMaxListBytes = 1u << 20;
+    static constexpr std::size_t kMaxListNames = 16384;
 };

@@ -1,25 +1,10 @@
 #include "shell/GameSoundManager.h"
 
-#include <memory>
-
 #include "platform/AudioEngine.h"
+#include "platform/StopSignal.h"
 #include "shell/GameLoader.h"
 
 namespace {
-
-// One name per line, split at line feeds only (a carriage return stays in the name),
-// empty lines skipped.
-void ReadNameList(const char* path, std::vector<std::string>& out) {
-    std::unique_ptr<char[]> text(GameLoader::ReadFullContentOfFile(path));
-    if (!text) return;
-    const char* p = text.get();
-    while (*p) {
-        const char* start = p;
-        while (*p && *p != '\n') ++p;
-        if (p > start) out.emplace_back(start, p);
-        if (*p) ++p;
-    }
-}
 
 void RemoveNewest(std::vector<int>& ids, int id) {
     for (int i = static_cast<int>(ids.size()) - 1; i >= 0; --i) {
@@ -44,11 +29,15 @@ void GameSoundManager::InitGameSoundManager() {
     LoadALLMusicName();
 }
 
-void GameSoundManager::LoadAllSoundName() { ReadNameList("GameData/Sound/sound_data.dat", soundNames); }
+void GameSoundManager::LoadAllSoundName() { ReadList("GameData/Sound/sound_data.dat", soundNames); }
 
-void GameSoundManager::LoadAllLoopSoundName() { ReadNameList("GameData/Sound/loopsound_data.dat", loopSoundNames); }
+void GameSoundManager::LoadAllLoopSoundName() { ReadList("GameData/Sound/loopsound_data.dat", loopSoundNames); }
 
-void GameSoundManager::LoadALLMusicName() { ReadNameList("GameData/Sound/music_data.dat", musicNames); }
+void GameSoundManager::LoadALLMusicName() { ReadList("GameData/Sound/music_data.dat", musicNames); }
+
+void GameSoundManager::ReadList(const char* path, std::vector<std::string>& names) {
+    if (!GameLoader::ReadNameList(path, names)) ++failedLoads_;
+}
 
 void GameSoundManager::LoadALLResource() {
     LoadAllSound();
@@ -56,16 +45,32 @@ void GameSoundManager::LoadALLResource() {
 }
 
 void GameSoundManager::LoadAllSound() {
-    for (const std::string& n : soundNames) LoadSound(n);
+    for (const std::string& n : soundNames) {
+        if (platform::StopSignal::Received()) return;
+        LoadSound(n);
+    }
 }
 
 void GameSoundManager::LoadALLMusic() {
-    for (const std::string& n : musicNames) LoadMusic(n);
+    for (const std::string& n : musicNames) {
+        if (platform::StopSignal::Received()) return;
+        LoadMusic(n);
+    }
 }
 
-void GameSoundManager::LoadSound(const std::string& name) { platform::AudioEngine::Preload(SoundPath(name)); }
+void GameSoundManager::LoadSound(const std::string& name) { Preload(SoundPath(name)); }
 
-void GameSoundManager::LoadMusic(const std::string& name) { platform::AudioEngine::Preload(MusicPath(name)); }
+void GameSoundManager::LoadMusic(const std::string& name) { Preload(MusicPath(name)); }
+
+void GameSoundManager::Preload(const std::string& path) {
+    // Without any audio driver nothing can be decoded, yet the files may be whole.
+    if (!platform::AudioEngine::Start()) return;
+    std::string why;
+    if (platform::AudioEngine::Preload(path, &why)) return;
+    if (!reported_.insert(path).second) return;  // listed twice
+    GameLoader::ReportLoadFailure(path, why);
+    ++failedLoads_;
+}
 
 int GameSoundManager::PlaySound(const char* name) {
     if (!name) return INVALID_ID;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // Sound effects ("GameData/Sound/" + name + ".wav", played once) and music ("GameData/Sound/"
@@ -22,12 +23,17 @@ public:
     void LoadAllSoundName();
     void LoadAllLoopSoundName();
     void LoadALLMusicName();
-    // Preloads every listed effect, then every listed track.
+    // Preloads every listed effect, then every listed track; stops early when a stop
+    // signal came (platform::StopSignal).
     void LoadALLResource();
     void LoadAllSound();
     void LoadALLMusic();
+    // A file that does not decode is reported once (GameLoader::ReportLoadFailure) and
+    // counted.
     void LoadSound(const std::string& name);
     void LoadMusic(const std::string& name);
+    // Lists and listed files that did not load: GameData is not whole.
+    int FailedLoadCount() const { return failedLoads_; }
 
     // The new id; INVALID_ID (not kept) when the file is missing. Effects play even while
     // switched off, at volume 0. Virtual so that tests can listen instead.
@@ -56,4 +62,11 @@ public:
 
     static std::string SoundPath(const std::string& name);
     static std::string MusicPath(const std::string& name);
+
+private:
+    void ReadList(const char* path, std::vector<std::string>& names);
+    void Preload(const std::string& path);
+
+    std::unordered_set<std::string> reported_;
+    int failedLoads_ = 0;
 };

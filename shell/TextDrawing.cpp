@@ -3,9 +3,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/BitmapFont.h"
+#include "platform/FileUtils.h"
 #include "platform/TextLabel.h"
+#include "platform/TextRasterizer.h"
 #include "shell/GameCamera.h"
 #include "shell/GameGlobals.h"
+#include "shell/GameLoader.h"
 
 namespace {
 const char* const FONT_FOLDER = "GameData/Font/";
@@ -120,6 +124,18 @@ void TextDrawing::SetFont(const char* name) {
     }
     fonts.push_back(std::make_unique<TextFont>(name));
     currentFont = fonts.back().get();
+    CheckFontFile(*currentFont);
+}
+
+void TextDrawing::CheckFontFile(const TextFont& font) {
+    const bool opens = font.fontType == FONT_TYPE_TTF ? platform::TextRasterizer::FontOpens(font.path)
+                                                      : platform::BitmapFont::Get(font.path) != nullptr;
+    if (opens) return;
+    const bool exists = platform::FileUtils::FileExists(platform::FileUtils::AssetPath(font.path));
+    GameLoader::ReportLoadFailure(font.path, !exists                          ? "missing"
+                                             : font.fontType == FONT_TYPE_TTF ? "not a font SDL_ttf opens"
+                                                                              : "not a bitmap font");
+    ++failedFonts_;
 }
 
 void TextDrawing::SetFontSize(float size) {

@@ -84,8 +84,11 @@ public:
     TextDrawing& operator=(const TextDrawing&) = delete;
     ~TextDrawing();
 
-    // The font of that name becomes current (made on first use).
+    // The font of that name becomes current (made on first use). A font file that does not
+    // open is reported then (GameLoader::ReportLoadFailure) and counted; a default font
+    // stands in for it.
     void SetFont(const char* name);
+    int FailedFontCount() const { return failedFonts_; }
     void SetFontSize(float size);
     void SetFontSizeBase(float size);
     void SetFontBold(bool bold);
@@ -104,4 +107,8 @@ public:
     std::uint8_t color[4] = {255, 255, 255, 255};
     std::vector<std::unique_ptr<TextFont>> fonts;
     TextFont* currentFont = nullptr;
+
+private:
+    void CheckFontFile(const TextFont& font);
+    int failedFonts_ = 0;
 };

@@ -28,6 +28,9 @@ TEST(Screenshot, AHeadlessRunWritesTheLoadingScreen) {
     const std::string graphic = data + "/GameData/Graphic/";
     platform::FileUtils::MakeDirectories(graphic + "game_images");
     platform::FileUtils::WriteFileAtomic(graphic + "image_data.dat", "");
+    platform::FileUtils::MakeDirectories(data + "/GameData/Sound");
+    for (const char* list : {"sound_data.dat", "loopsound_data.dat", "music_data.dat"})  // empty lists: whole
+        platform::FileUtils::WriteFileAtomic(data + "/GameData/Sound/" + list, "");
     Png(graphic + "game_images/door_bg.png", 32, 18, 40, 90, 160);
     Png(graphic + "game_images/logo.png", 30, 10, 240, 200, 20);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,52 @@ TEST_F(ImageAssets, WindowsLineEndsAndAMissingListRegisterNothing) {
     EXPECT_EQ(m.names[0], "a\r");
     m.LoadALLResource();
     EXPECT_TRUE(m.images.empty());
+}
+
+// Every picture that does not load is one line on stderr naming its file and why, counted
+// once, so a damaged GameData shows; a name listed again is loaded once and its first
+// entry answers; a name leading out of GameData opens nothing there.
+TEST_F(ImageAssets, FailedLoadsAreNamedAndCountedAndRepeatsLoadOnce) {
+    for (const char* outside : {"/outside.png", "/GameData/outside.png"})  // what the two escapes name
+        WriteTestPng(root + outside, 3, 3, [](int, int) { return Px{9, 9, 9, 255}; });
+    List("a\nmissing\nbroken\na\nbroken\n../../outside\n../outside\na\n");
+    Picture("a", 10, 20);
+    platform::FileUtils::WriteFileAtomic(root + "/GameData/Graphic/broken.png", "\x89PNG\r\n\x1a\n garbage");
+    GameImageManager m;
+    ::testing::internal::CaptureStderr();
+    m.InitGameImageManager();
+    m.LoadALLResource();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(m.names, (std::vector<std::string>{"a", "missing", "broken", "a", "broken", "a"}));
+    ASSERT_EQ(m.images.size(), 1u);
+    EXPECT_EQ(m.GetImageByName("a")->pixelWidth, 10);
+    EXPECT_EQ(m.FailedLoadCount(), 3);  // the list (two names left out), missing, broken
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 3) << err;
+    EXPECT_NE(err.find("Graphic/image_data.dat: 2 name(s)"), std::string::npos) << err;
+    EXPECT_NE(err.find("Graphic/missing.png: missing"), std::string::npos) << err;
+    EXPECT_NE(err.find("Graphic/broken.png: "), std::string::npos) << err;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(m.LoadImage("broken"), nullptr);  // already reported
+    EXPECT_EQ(m.LoadImage("../outside"), nullptr);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("outside.png: the name leaves GameData"),
+              std::string::npos);
+    EXPECT_EQ(m.FailedLoadCount(), 4);
+}
+
+// A list of one name repeated for 10 MB is refused at once, with nothing loaded.
+TEST_F(ImageAssets, AHugeListIsRefused) {
+    std::string huge;
+    while (huge.size() < 10u << 20) huge += "a\n";
+    List(huge);
+    Picture("a", 2, 2);
+    GameImageManager m;
+    ::testing::internal::CaptureStderr();
+    m.InitGameImageManager();
+    m.LoadALLResource();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("image_data.dat"), std::string::npos);
+    EXPECT_TRUE(m.names.empty());
+    EXPECT_TRUE(m.images.empty());
+    EXPECT_EQ(m.FailedLoadCount(), 1);
 }
 
 TEST_F(ImageAssets, ExtraImagesReplaceTheirNamesake) {

@@ -1,5 +1,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -147,6 +148,29 @@ TEST_F(SoundTest, ReadsTheThreeNameListsAndPreloadsThem) {
     empty.InitGameSoundManager();
     EXPECT_TRUE(empty.soundNames.empty());
     EXPECT_TRUE(empty.musicNames.empty());
+}
+
+// A sound that does not decode, a missing one and a name leading out of GameData are each
+// named on stderr and counted; the good ones still load.
+TEST_F(SoundTest, DamagedSoundsAreNamedAndCounted) {
+    std::string sound = root + "/GameData/Sound/";
+    std::ofstream(sound + "sound_data.dat") << "long\nbroken\n../../tune\nmissing\nbroken\n";
+    std::ofstream(sound + "loopsound_data.dat").close();
+    std::ofstream(sound + "music_data.dat") << "tune\n";
+    std::ofstream(sound + "broken.wav") << "RIFF, but nothing more";
+    ASSERT_TRUE(WriteTestWav(root + "/tune.wav", 10));  // what the escape names
+    GameSoundManager manager;
+    ::testing::internal::CaptureStderr();
+    manager.InitGameSoundManager();
+    manager.LoadALLResource();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(manager.soundNames, (std::vector<std::string>{"long", "broken", "missing", "broken"}));
+    EXPECT_EQ(manager.FailedLoadCount(), 3) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 3) << err;
+    EXPECT_NE(err.find("sound_data.dat: 1 name(s)"), std::string::npos) << err;
+    EXPECT_NE(err.find("broken.wav: not a sound"), std::string::npos) << err;
+    EXPECT_NE(err.find("missing.wav: missing"), std::string::npos) << err;
+    EXPECT_TRUE(AudioEngine::Preload(GameSoundManager::SoundPath("long")));
 }
 
 TEST_F(SoundTest, PauseAllHoldsAndResumeAllContinues) {

@@ -174,11 +174,21 @@ TEST_F(TextTest, AlignmentPutsTheNamedCornerAtThePosition) {
     EXPECT_NEAR(br.x, bl.x, 0.1f);
 }
 
+// A font file that does not open is named on stderr once and counted; a default stands in.
 TEST_F(TextTest, ChineseAndMissingFontsStillDraw) {
     text.SetFont("Chalkduster.ttf");
     text.SetFontSize(3);
     text.DrawString("\xE7\x82\xB9\xE5\x87\xBB\xE5\xBC\x80\xE5\xA7\x8B", b2Vec2(0, 0), 0, 1, 1);  // 点击开始
     EXPECT_GT(text.currentFont->latestTextWidth, 5.0f);
+    EXPECT_EQ(text.FailedFontCount(), 0);
+    platform::FileUtils::WriteFileAtomic(root + "/GameData/Font/Broken.ttf", "not a font");
+    ::testing::internal::CaptureStderr();
+    for (const char* name : {"NoSuchFont.ttf", "NoSuchFont.fnt", "Broken.ttf", "NoSuchFont.ttf"}) text.SetFont(name);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(text.FailedFontCount(), 3);
+    EXPECT_NE(err.find("Font/NoSuchFont.ttf: missing"), std::string::npos) << err;
+    EXPECT_NE(err.find("Font/NoSuchFont.fnt: missing"), std::string::npos) << err;
+    EXPECT_NE(err.find("Font/Broken.ttf: not a font"), std::string::npos) << err;
     for (const char* name : {"NoSuchFont.ttf", "NoSuchFont.fnt"}) {
         text.SetFont(name);
         text.SetFontSize(3);
