@@ -59,9 +59,20 @@ bool GameLoader::IsSafeAssetName(const std::string& name) {
 
 bool GameLoader::ReadNameList(const std::string& path, std::vector<std::string>& names) {
     const std::string full = platform::FileUtils::AssetPath(path);
-    std::string text;
+    std::string text, problem;
     if (!platform::FileUtils::ReadFile(full, text, kMaxListBytes)) {
         ReportLoadFailure(path, platform::FileUtils::FileExists(full) ? "unreadable or larger than 1 MiB" : "missing");
+        return false;
+    }
+    if (ParseNameList(text, names, problem)) return true;
+    ReportLoadFailure(path, problem);
+    return false;
+}
+
+bool GameLoader::ParseNameList(const std::string& text, std::vector<std::string>& names, std::string& problem) {
+    problem.clear();
+    if (text.size() > kMaxListBytes) {
+        problem = "larger than 1 MiB";
         return false;
     }
     std::vector<std::string> read;
@@ -75,7 +86,7 @@ bool GameLoader::ReadNameList(const std::string& path, std::vector<std::string>&
             if (!IsSafeAssetName(name)) {
                 if (refused++ == 0) firstRefused.swap(name);
             } else if (read.size() == kMaxListNames) {
-                ReportLoadFailure(path, "more than " + std::to_string(kMaxListNames) + " names");
+                problem = "more than " + std::to_string(kMaxListNames) + " names";
                 return false;
             } else {
                 read.push_back(std::move(name));
@@ -88,8 +99,8 @@ bool GameLoader::ReadNameList(const std::string& path, std::vector<std::string>&
     if (firstRefused.size() > 80) firstRefused.resize(80);
     for (char& c : firstRefused)
         if (static_cast<unsigned char>(c) < 0x20) c = '?';
-    ReportLoadFailure(path, std::to_string(refused) + " name(s) left out that would leave GameData (absolute, \"..\" " +
-                                "or a zero byte), the first \"" + firstRefused + "\"");
+    problem = std::to_string(refused) + " name(s) left out that would leave GameData (absolute, \"..\" or a zero " +
+              "byte), the first \"" + firstRefused + "\"";
     return false;
 }
 

@@ -32,6 +32,9 @@ public:
     // that, or a missing list, is reported (ReportLoadFailure) and gives false. An empty
     // list is whole.
     static bool ReadNameList(const std::string& path, std::vector<std::string>& names);
+    // The text of such a list: the names that are kept are appended (none when the list is
+    // refused whole); false with the problem in a few words when it is not whole.
+    static bool ParseNameList(const std::string& text, std::vector<std::string>& names, std::string& problem);
     // One line on stderr naming a game file that did not load (packaged paths resolved)
     // and why.
     static void ReportLoadFailure(const std::string& path, const std::string& reason);
