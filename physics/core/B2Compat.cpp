@@ -119,11 +119,15 @@ bool JointDefOk(const b2JointDef& def) {
 bool B2Compat::IsFinite(float v) { return std::isfinite(v); }
 bool B2Compat::IsFinite(const b2Vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+bool B2Compat::IsWithinReach(const b2Vec2& p) {
+    return IsFinite(p) && b2Abs(p.x) <= MAX_BODY_COORDINATE && b2Abs(p.y) <= MAX_BODY_COORDINATE;
+}
+
 bool B2Compat::IsLocked(const b2World* world) { return world == nullptr || world->IsLocked(); }
 
 b2Body* B2Compat::CreateBody(b2World* world, const b2BodyDef& def) {
     if (IsLocked(world)) return nullptr;
-    if (!IsFinite(def.position) || !IsFinite(def.angle) || !IsFinite(def.linearVelocity) ||
+    if (!IsWithinReach(def.position) || !IsFinite(def.angle) || !IsFinite(def.linearVelocity) ||
         !IsFinite(def.angularVelocity) || !NonNegative(def.linearDamping) || !NonNegative(def.angularDamping) ||
         !IsFinite(def.gravityScale))
         return nullptr;
@@ -220,7 +224,7 @@ bool B2Compat::DestroyJoint(b2World* world, b2Joint* joint) {
 }
 
 bool B2Compat::SetTransform(b2Body* body, const b2Vec2& position, float angle) {
-    if (!body || IsLocked(body->GetWorld()) || !IsFinite(position) || !IsFinite(angle)) return false;
+    if (!body || IsLocked(body->GetWorld()) || !IsWithinReach(position) || !IsFinite(angle)) return false;
     body->SetTransform(position, angle);
     return true;
 }

@@ -27,7 +27,8 @@ public:
     static bool IsLocked(const b2World* world);
 
     // Checked creation and destruction. Creating refuses a locked world, non-finite
-    // numbers, negative damping, density or forces, and bad shapes (see IsShapeValid).
+    // numbers, positions out of reach (IsWithinReach), negative damping, density or forces,
+    // and bad shapes (see IsShapeValid).
     // A dynamic body whose fixtures would leave it no rotational inertia about its centre
     // (a tiny shape far from the body's origin, where Box2D would abort) is given fixed
     // rotation instead.
@@ -45,7 +46,8 @@ public:
     static b2Joint* CreateJoint(b2World* world, const b2JointDef& def);
     static bool DestroyJoint(b2World* world, b2Joint* joint);
 
-    // Checked body state; refused while locked or for non-finite numbers.
+    // Checked body state; refused while locked or for non-finite numbers, and positions
+    // beyond MAX_BODY_COORDINATE (see IsWithinReach).
     static bool SetTransform(b2Body* body, const b2Vec2& position, float angle);
     static bool SetLinearVelocity(b2Body* body, const b2Vec2& velocity);
     static bool SetAngularVelocity(b2Body* body, float omega);
@@ -72,6 +74,11 @@ public:
     // body's origin: larger numbers overflow Box2D's squares and mass sums, which then
     // aborts in its contact solver or turns the body's position into NaN.
     static constexpr float MAX_SHAPE_COORDINATE = 1e6f;
+    // Body positions are held to the same reach, far beyond any map: two boxes at 3e38
+    // touching turned NaN in one step.
+    static constexpr float MAX_BODY_COORDINATE = MAX_SHAPE_COORDINATE;
+    // Finite and no farther than MAX_BODY_COORDINATE on either axis.
+    static bool IsWithinReach(const b2Vec2& position);
     static bool SafePolygon(const b2Vec2* points, int count, b2PolygonShape& out);
     static bool SafePolygon(const std::vector<b2Vec2>& points, b2PolygonShape& out);
     static bool SafeBox(float halfWidth, float halfHeight, const b2Vec2& centre, float angle, b2PolygonShape& out);

@@ -11,6 +11,13 @@ float DEFAULT_DENSITY = 1.0f;
 
 namespace {
 
+// The points a polygon record keeps: a polygon holds at most 8 (the rest are beyond what
+// map data may give), so a list of any length is cut before it is sorted.
+std::vector<b2Vec2> PolygonPoints(const Geometry& g) {
+    const std::size_t kept = std::min<std::size_t>(g.vertices.size(), b2_maxPolygonVertices);
+    return std::vector<b2Vec2>(g.vertices.begin(), g.vertices.begin() + static_cast<std::ptrdiff_t>(kept));
+}
+
 b2Body* NewBody(b2World* world, b2BodyType type, b2Vec2 position, float angle) {
     b2BodyDef def;
     def.type = type;
@@ -81,7 +88,7 @@ b2Body* CorePhysicUtility::CreateCustomBody(b2World* world, b2Vec2 position, flo
             b2CircleShape circle;
             if (B2Compat::SafeCircle(scale * 0.5f * g.width, offset, circle)) AddShape(body, circle, group);
         } else if (g.type == GEOMETRY_POLYGON) {
-            std::vector<b2Vec2> v = g.vertices;
+            std::vector<b2Vec2> v = PolygonPoints(g);
             ArrangeCouterClockwise(v);
             for (b2Vec2& p : v) p = scale * (p - origin);
             b2PolygonShape polygon;
@@ -112,7 +119,7 @@ b2Body* CorePhysicUtility::CreateLayerBone(b2World* world, const std::vector<Geo
                 break;
             }
             case GEOMETRY_POLYGON: {
-                std::vector<b2Vec2> v = g.vertices;
+                std::vector<b2Vec2> v = PolygonPoints(g);
                 ArrangeCouterClockwise(v);
                 b2PolygonShape polygon;
                 if (B2Compat::SafePolygon(v, polygon)) AddShape(body, polygon, 0, DEFAULT_DENSITY, solid);

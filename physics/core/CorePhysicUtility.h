@@ -29,7 +29,8 @@ public:
     // null when they make no polygon (B2Compat::SafePolygon).
     static b2Body* CreatePolygonBody(b2World* world, const std::vector<b2Vec2>& vertices, b2Vec2 position, float angle,
                                      int group);
-    // One fixture per box, circle and polygon record, offset (centre - origin) x scale.
+    // One fixture per box, circle and polygon record, offset (centre - origin) x scale. A
+    // polygon record keeps its first 8 points (here and in CreateLayerBone).
     static b2Body* CreateCustomBody(b2World* world, b2Vec2 position, float angle, float scale,
                                     const std::vector<Geometry>& geometries, b2Vec2 origin, int group);
     // A static body at the origin: map ground. Boxes, circles and polygons get category
@@ -80,7 +81,7 @@ public:
     // callbacks run every step).
     static void FindFixturePath(b2Fixture* fixture, std::vector<b2Vec2>& path);
     // Reorders the vertices counter-clockwise from the leftmost one; fewer than 3 are left
-    // as they are.
+    // as they are. Quadratic in the count: meant for a polygon's few points.
     static void ArrangeCouterClockwise(std::vector<b2Vec2>& vertices);
     // Twice the signed area of the triangle; positive when it turns counter-clockwise.
     static float Det(float x1, float y1, float x2, float y2, float x3, float y3);

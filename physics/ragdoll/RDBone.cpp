@@ -479,6 +479,7 @@ void RDBone::SetDampingForFeetHandHead() {
 }
 
 void RDBone::SetSoftBodySpringHez(float hz) {
+    if (hz > MAX_SPRING_HZ) hz = MAX_SPRING_HZ;  // NaN and negative ones the links ignore
     const AttackTypeEnum t = attackType;
     const float leftArm = (t == ATTACK_LEFT_HAND || t == ATTACK_LEFT_ELBOW) ? hz / 2 : hz;
     const float rightArm = (t == ATTACK_RIGHT_HAND || t == ATTACK_RIGHT_ELBOW) ? hz / 2 : hz;

@@ -127,6 +127,11 @@ public:
     void StopFixBody() { SetFictionForce(14, 8); }
     void StartFixBody() { SetFictionForce(500, 8); }
     void SetDampingForFeetHandHead();
+    // Frequencies above MAX_SPRING_HZ are taken as it. Measured on a fighter of scale 2:
+    // its links stay finite up to 1e18 Hz and turn NaN at 1e19 (the stiffness, mass x
+    // (2 pi hz)^2, overflows a float), and from about 1000 Hz on a link already steps as a
+    // rigid one, so the clamp changes nothing a player sees at any mass.
+    static constexpr float MAX_SPRING_HZ = 1000;
     void SetSoftBodySpringHez(float hz);
     void UpdateBodySpringHez() { SetSoftBodySpringHez(springHz); }
 
@@ -155,7 +160,9 @@ public:
     bool CanJumpDown();
     void AttackJump(const b2Vec2& point, float speed);
     void DoAttackJump();
-    void SetPosition(const b2Vec2& hip);        // moves all fifteen bodies; angles and speeds kept
+    // Moves all fifteen bodies (angles and speeds kept); nothing moves when one would leave
+    // B2Compat's reach.
+    void SetPosition(const b2Vec2& hip);
     void Teleport(const b2Vec2& hip);           // SetPosition, then StopAllVelocity
     void SetRagdollPose(const RDBoneDef& def);  // re-poses around the hip with own lengths
     void SetLinearVelocity(const b2Vec2& velocity);

@@ -360,6 +360,8 @@ bool RDBone::IsTouchingGround() const {
 void RDBone::SetPosition(const b2Vec2& target) {
     if (!built || !B2Compat::IsFinite(target)) return;
     const b2Vec2 offset = target - hip->GetPosition();
+    for (b2Body* b : bodies)  // all or none: a fighter half moved would tear apart
+        if (!B2Compat::IsWithinReach(b->GetPosition() + offset)) return;
     for (b2Body* b : bodies) B2Compat::SetTransform(b, b->GetPosition() + offset, b->GetAngle());
 }
 

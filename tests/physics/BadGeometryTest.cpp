@@ -12,6 +12,7 @@
 #include "physics/core/Geometry.h"
 #include "physics/core/PhysicConstants.h"
 #include "physics/core/PhysicWorld.h"
+#include "physics/ragdoll/RDBone.h"
 #include "tests/support/WorldSteps.h"
 
 namespace {
@@ -65,6 +66,53 @@ TEST(BadGeometry, MoreThanEightPointsKeepsTheFirstEight) {
     b2Body* body = U::CreatePolygonBody(world.world, twelve, b2Vec2(0, 0), 0, 0);
     ASSERT_NE(body, nullptr);
     EXPECT_LE(static_cast<b2PolygonShape*>(body->GetFixtureList()->GetShape())->m_count, 8);
+}
+
+// A map's polygon record of a hundred thousand points: only the first 8 are kept, and the
+// list is cut before it is sorted (sorting it all took seconds). The points past the
+// eighth lie far to the right, so a polygon built from the whole sorted list would not be
+// the small octagon of the first eight.
+TEST(BadGeometry, AHugePolygonRecordKeepsItsFirstEightAtOnce) {
+    Geometry g;
+    g.type = GEOMETRY_POLYGON;
+    for (int i = 0; i < 8; ++i) g.vertices.push_back(b2Vec2(std::cos(i * 0.785f), std::sin(i * 0.785f)));
+    for (int i = 0; i < 100000; ++i) g.vertices.push_back(b2Vec2(50.0f + i * 0.01f, (i % 7) - 3.0f));
+    PhysicWorld world;
+    for (b2Body* body : {U::CreateLayerBone(world.world, {g}),
+                         U::CreateCustomBody(world.world, b2Vec2(0, 5), 0, 1, {g}, b2Vec2(0, 0), 0)}) {
+        ASSERT_EQ(FixtureCount(body), 1);
+        b2AABB box;
+        body->GetFixtureList()->GetShape()->ComputeAABB(&box, b2Transform(b2Vec2(0, 0), b2Rot(0)), 0);
+        EXPECT_LT(box.upperBound.x, 1.1f);
+        EXPECT_GT(box.lowerBound.x, -1.1f);
+        EXPECT_EQ(static_cast<b2PolygonShape*>(body->GetFixtureList()->GetShape())->m_count, 8);
+    }
+}
+
+// Positions are held to the reach of shapes: two boxes at x = 3e38 turned NaN in one step.
+TEST(BadGeometry, PositionsBeyondReachAreRefused) {
+    const float far = C::MAX_BODY_COORDINATE;
+    PhysicWorld world;
+    EXPECT_EQ(U::CreateRectBody(world.world, 1, 1, b2Vec2(3e38f, 0), 0, 0), nullptr);
+    EXPECT_EQ(U::CreateRectBody(world.world, 1, 1, b2Vec2(0, -2 * far), 0, 0), nullptr);
+    b2Body* a = U::CreateRectBody(world.world, 1, 1, b2Vec2(far, 0), 0, 0);
+    b2Body* b = U::CreateRectBody(world.world, 1, 1, b2Vec2(far, 1.5f), 0, 0);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(C::SetTransform(a, b2Vec2(3e38f, 0), 0));
+    EXPECT_FALSE(C::SetTransform(a, b2Vec2(0, far * 1.01f), 0));
+    EXPECT_EQ(a->GetPosition(), b2Vec2(far, 0));
+    StepFrames(world, 60);
+    EXPECT_TRUE(C::IsFinite(a->GetPosition()));
+    EXPECT_TRUE(C::IsFinite(b->GetPosition()));
+    EXPECT_TRUE(C::SetTransform(a, b2Vec2(-far, -far), 0));
+
+    RDBone bone;
+    ASSERT_TRUE(bone.CreateRagdollBone(&world, b2Vec2(0, 10), 2.0f, -2));
+    bone.Teleport(b2Vec2(far, 0));  // the limbs would stick out beyond: nothing moves
+    EXPECT_EQ(bone.GetPosition(), b2Vec2(0, 10));
+    bone.Teleport(b2Vec2(far - 100, 0));
+    EXPECT_EQ(bone.GetPosition(), b2Vec2(far - 100, 0));
 }
 
 TEST(BadGeometry, BoxesCirclesAndBodiesNeedFiniteSizes) {

@@ -154,6 +154,27 @@ TEST_F(BuiltFighter, JointsAndSprings) {
     EXPECT_FLOAT_EQ(B2Compat::GetSpringHz(bone.softBodies[8].spring), 10);
 }
 
+// Any spring frequency keeps the fighter whole: above MAX_SPRING_HZ it is taken as that
+// (at 1e19 Hz the stiffness overflowed and every body turned NaN within two steps).
+TEST_F(BuiltFighter, SpringFrequenciesAreClampedToTheStableRange) {
+    for (float hz : {1e19f, std::numeric_limits<float>::infinity(), 5000.0f}) {
+        bone.SetSoftBodySpringHez(hz);
+        for (int i = 0; i < 9; ++i) EXPECT_FLOAT_EQ(B2Compat::GetSpringHz(bone.softBodies[i].spring), 1000) << hz;
+    }
+    bone.SetSoftBodySpringHez(std::numeric_limits<float>::quiet_NaN());  // ignored
+    EXPECT_FLOAT_EQ(B2Compat::GetSpringHz(bone.softBodies[0].spring), 1000);
+    bone.SetSoftBodySpringHez(1e19f);
+    for (int i = 0; i < 120; ++i) {
+        world.Update();
+        bone.SetSoftBodySpringHez(1e19f);
+    }
+    for (int t = BODY_HEAD; t <= BODY_RIGHT_SHOE; ++t) {
+        const b2Vec2 p = bone.GetBodyPartPosition(static_cast<BodyTypeEnum>(t));
+        ASSERT_TRUE(B2Compat::IsFinite(p)) << t;
+        EXPECT_LT((p - bone.GetPosition()).Length(), bone.GetHeight()) << t;  // still one fighter
+    }
+}
+
 TEST_F(BuiltFighter, StatSetters) {
     bone.SetHealthMax(99.5f);
     EXPECT_EQ(bone.GetHealth(), 100);
