@@ -21,7 +21,7 @@ namespace {
 // removed at its exit (the name outlives every destructor).
 const std::string& PageFolder() {
     static const std::string* folder = new std::string([] {
-        const std::string dir =
+        std::string dir =
             (std::filesystem::temp_directory_path() / ("tamvik-fuzz-font-" + std::to_string(::getpid()))).string();
         std::filesystem::create_directories(dir);
         std::vector<std::uint8_t> px(64 * 32 * 4);

@@ -30,7 +30,7 @@ namespace {
 // A GameData tree with an image list of the loading screen's two pictures and empty sound
 // lists.
 std::string SmallGameData(const std::string& name) {
-    const std::string data = FreshTestDir(name);
+    std::string data = FreshTestDir(name);
     platform::FileUtils::MakeDirectories(data + "/GameData/Graphic/game_images");
     platform::FileUtils::MakeDirectories(data + "/GameData/Sound");
     platform::FileUtils::WriteFileAtomic(data + "/GameData/Graphic/image_data.dat",

@@ -295,7 +295,7 @@ TEST(Image, JpegVariantsAndFaults) {
     ASSERT_TRUE(img.DecodeJPEG(cmyk.data(), cmyk.size())) << img.Error();
     EXPECT_EQ(img.Channels(), 3);
     EXPECT_EQ(img.ByteCount(), 8u * 8u * 3u);
-    EXPECT_NEAR(img.Data()[0], 200 * 200 / 255, 3);
+    EXPECT_NEAR(img.Data()[0], 200 * 200 / 255.0, 3);
 
     const std::string photo = encode(64, 64, JCS_RGB, 3);
     const std::size_t scan = photo.rfind("\xff\xda");
