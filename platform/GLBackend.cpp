@@ -145,4 +145,6 @@ bool GLBackend::SaveTarget(RenderTarget& target, const std::string& path) {
 
 void GLBackend::EndFrame() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 
+void GLBackend::WaitUntilDrawn() { glFinish(); }
+
 }  // namespace platform

@@ -26,6 +26,7 @@ public:
     void DrawBatch(const DrawCommand* commands, int count) override;
     bool SaveTarget(RenderTarget& target, const std::string& path) override;
     void EndFrame() override;
+    void WaitUntilDrawn() override;  // glFinish
 
 private:
     void BindScreen();

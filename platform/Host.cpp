@@ -327,6 +327,9 @@ void Host::RunFrame(float dt) {
         capturePath_ = config_.screenshotPath;
     RenderFrame();
     if (window_) SDL_GL_SwapWindow(window_);
+    // The offscreen surface's swap waits for nothing, so the driver would queue frame after
+    // frame (a full-screen frame left half a megabyte behind); one frame in flight at most.
+    if (config_.backend == Backend::Headless && renderer_) renderer_->WaitUntilDrawn();
     ++frames_;
     if (config_.maxFrames > 0 && frames_ >= config_.maxFrames) quit_ = true;
 }

@@ -25,6 +25,8 @@ public:
     // Writes the target as a PNG file, leaving the binding as it was; false when it cannot.
     virtual bool SaveTarget(RenderTarget& target, const std::string& path) = 0;
     virtual void EndFrame() {}
+    // Returns once everything drawn so far is done (no work left in flight).
+    virtual void WaitUntilDrawn() {}
 
 protected:
     ShaderProgram* defaultProgram_ = nullptr;

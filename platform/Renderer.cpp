@@ -82,6 +82,8 @@ void Renderer::SaveTarget(const std::shared_ptr<RenderTarget>& target, const std
     QueueTargetOp(Kind::Save, target, false, path, std::move(done));
 }
 
+void Renderer::WaitUntilDrawn() { backend_->WaitUntilDrawn(); }
+
 void Renderer::Render(const ScreenView& screen) {
     backend_->BeginFrame(screen);
     targetStack_.clear();

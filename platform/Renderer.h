@@ -52,6 +52,8 @@ public:
     void Render(const ScreenView& screen);
     // Empties the queue without running it.
     void Discard();
+    // Waits until the backend has drawn everything run so far.
+    void WaitUntilDrawn();
 
     int LastDrawCalls() const { return lastDrawCalls_; }
     int LastCommandCount() const { return lastCommands_; }

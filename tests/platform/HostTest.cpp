@@ -1,10 +1,17 @@
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/DrawCommand.h"
 #include "platform/Host.h"
+#include "platform/Renderer.h"
+#include "platform/Texture.h"
 #include "tests/support/base/TestHost.h"
 
 namespace {
@@ -185,6 +192,65 @@ TEST(Host, RecordingBackendNeedsNoDisplay) {
     EXPECT_EQ(app.layer->draws, 1);
     host.Shutdown();
     EXPECT_EQ(platform::Host::Current(), nullptr);
+}
+
+// A textured quad over the whole screen, every frame.
+class FullScreenLayer : public platform::Layer {
+public:
+    void Draw() override {
+        if (!texture) {
+            std::vector<std::uint8_t> px(64 * 64 * 4, 160);
+            texture = platform::Texture::Create(64, 64, px.data());
+        }
+        const platform::Size size = platform::Host::Current()->GetVisibleSize();
+        platform::DrawCommand quad;
+        quad.texture = texture.get();
+        quad.vertexCount = 4;
+        const float x[4] = {0, 0, size.width, size.width}, y[4] = {0, size.height, 0, size.height};
+        for (int i = 0; i < 4; ++i) {
+            quad.vertices[i * 3] = x[i];
+            quad.vertices[i * 3 + 1] = y[i];
+            quad.texCoords[i * 2] = x[i] > 0 ? 1.0f : 0.0f;
+            quad.texCoords[i * 2 + 1] = y[i] > 0 ? 1.0f : 0.0f;
+            for (int c = 0; c < 4; ++c) quad.colors[i * 4 + c] = 0.8f;
+        }
+        platform::Renderer::Current()->Draw(quad);
+    }
+    std::shared_ptr<platform::Texture> texture;
+};
+
+class FullScreenApp : public platform::ApplicationDelegate {
+public:
+    bool ApplicationDidFinishLaunching() override {
+        platform::Host* host = platform::Host::Current();
+        if (!host->CreateRenderView("full")) return false;
+        auto* scene = new platform::Scene();
+        scene->AddChild(new FullScreenLayer());
+        host->RunWithScene(scene);
+        return true;
+    }
+    void ApplicationDidEnterBackground() override {}
+    void ApplicationWillEnterForeground() override {}
+};
+
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Headless frames run back to back leave no work queued in the driver: the offscreen
+// surface's swap waits for nothing, and without a wait each full-screen frame left a few
+// kilobytes (hundreds at 1280 x 720 with a busy scene) behind, for good.
+TEST(Host, ThousandsOfFullScreenHeadlessFramesKeepMemoryFlat) {
+    FullScreenApp app;
+    platform::Host host(Headless());
+    ASSERT_TRUE(host.Launch(&app)) << host.LastError();
+    for (int i = 0; i < 500; ++i) host.RunFrame(1.0f / 60);  // pools and caches grow
+    const long settled = ResidentKilobytes();
+    for (int i = 0; i < 2500; ++i) host.RunFrame(1.0f / 60);
+    EXPECT_LT(ResidentKilobytes() - settled, 1024) << "kilobytes grown over 2500 frames";
 }
 
 }  // namespace
