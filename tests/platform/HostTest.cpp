@@ -244,6 +244,9 @@ long ResidentKilobytes() {
 // surface's swap waits for nothing, and without a wait each full-screen frame left a few
 // kilobytes (hundreds at 1280 x 720 with a busy scene) behind, for good.
 TEST(Host, ThousandsOfFullScreenHeadlessFramesKeepMemoryFlat) {
+#if defined(TAMVIK_SANITIZE)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: resident memory grows anyway";
+#endif
     FullScreenApp app;
     platform::Host host(Headless());
     ASSERT_TRUE(host.Launch(&app)) << host.LastError();
