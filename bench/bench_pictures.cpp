@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/common/BenchHost.h"
 #include "platform/FileUtils.h"
 #include "platform/Image.h"
 #include "shell/GameImageManager.h"
+#include "tests/support/DrawStage.h"
 
 namespace {
 
@@ -42,8 +42,11 @@ void BM_DecodeAllPictures(benchmark::State& state) {
 }
 
 void BM_LoadAllResourceGL(benchmark::State& state) {
-    BenchHost bench(platform::Backend::Headless);
-    if (!bench.StartedOrSkip(state)) return;
+    DrawStage stage(platform::Backend::Headless);
+    if (!stage.started) {
+        state.SkipWithError(stage.host->LastError().c_str());
+        return;
+    }
     platform::FileUtils::SetAssetRoot(kData);
     std::size_t loaded = 0;
     for (auto _ : state) {

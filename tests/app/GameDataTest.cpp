@@ -21,7 +21,7 @@
 #include "app/HostOptions.h"
 #include "platform/FileUtils.h"
 #include "platform/Image.h"
-#include "tests/common/TestFixtures.h"
+#include "tests/support/base/TestFiles.h"
 
 extern char** environ;
 
