@@ -12,15 +12,15 @@
 
 namespace {
 
-constexpr int kSide = 240;
+constexpr int kW = 360, kH = 240;  // 25.7 x 17 world units at 14 px a unit: a fighter 113 px
 
-// Records every `every` ticks for `ticks` ticks, the camera following the first fighter.
-std::string Film(FightStage& arena, const std::string& name, int ticks, int every, float ahead,
+// Records every `every` ticks for `ticks` ticks, framed on the middle of the fighters.
+std::string Film(FightStage& arena, const std::string& name, int ticks, int every,
                  const std::function<void(int)>& direct = nullptr) {
     PictureStrip strip;
     for (int t = 0; t < ticks; ++t) {
         if (direct) direct(t);
-        if (t % every == 0) arena.Sketch(strip, b2Vec2(arena.bones[0]->GetPosition().x + ahead, 6), kSide, kSide, 14);
+        if (t % every == 0) arena.SketchAll(strip, kW, kH, 14);
         arena.Tick();
     }
     std::string path = PictureStrip::FramePath(name);
@@ -32,12 +32,12 @@ std::string Film(FightStage& arena, const std::string& name, int ticks, int ever
 void ExpectDrawnFrames(const std::string& path, int frames) {
     platform::Image image;
     ASSERT_TRUE(image.LoadPNG(path)) << path;
-    ASSERT_EQ(image.Width(), kSide * frames);
-    ASSERT_EQ(image.Height(), kSide);
+    ASSERT_EQ(image.Width(), kW * frames);
+    ASSERT_EQ(image.Height(), kH);
     for (int f = 0; f < frames; ++f) {
         int dark = 0;
-        for (int y = 0; y < kSide; ++y)
-            for (int x = f * kSide; x < (f + 1) * kSide; ++x) {
+        for (int y = 0; y < kH; ++y)
+            for (int x = f * kW; x < (f + 1) * kW; ++x) {
                 const uint8_t* p = image.Data() + (size_t(y) * image.Width() + x) * image.Channels();
                 if (p[0] < 128 && p[1] < 128) ++dark;
             }
@@ -51,7 +51,7 @@ TEST(FighterFrames, StandingWalkingStrikingFalling) {
         FightStage arena{BodiesOnly{}};
         arena.Floor();
         arena.AddBone(0);
-        ExpectDrawnFrames(Film(arena, "fighter_standing", 600, 60, 0), 10);
+        ExpectDrawnFrames(Film(arena, "fighter_standing", 600, 60), 10);
     }
     {
         srand48(2);
@@ -60,7 +60,7 @@ TEST(FighterFrames, StandingWalkingStrikingFalling) {
         RDBone* bone = arena.AddBone(0);
         arena.Tick(60);
         bone->Move(200);
-        ExpectDrawnFrames(Film(arena, "fighter_walking", 36, 3, 0), 12);
+        ExpectDrawnFrames(Film(arena, "fighter_walking", 36, 3), 12);
     }
     struct Strike {
         const char* name;
@@ -77,7 +77,7 @@ TEST(FighterFrames, StandingWalkingStrikingFalling) {
         RDBone* victim = arena.AddBone(8);
         arena.Tick(60);
         ASSERT_TRUE(striker->Attack(s.type, victim->GetBodyPartPosition(s.aim), 1));
-        ExpectDrawnFrames(Film(arena, s.name, 30, 3, 4), 10);
+        ExpectDrawnFrames(Film(arena, s.name, 30, 3), 10);
         EXPECT_FALSE(arena.RecorderOf(victim)->hits.empty()) << s.name;
     }
     {
@@ -88,7 +88,7 @@ TEST(FighterFrames, StandingWalkingStrikingFalling) {
         arena.Tick(60);
         bone->ApplyLinearImpulse(b2Vec2(120, 60), bone->GetBodyPartPosition(BODY_CHEST));
         bone->BeAttacked(bone->GetBody(BODY_CHEST), 10, 60, b2Vec2(1, 0), HIT_STRONG, nullptr);
-        ExpectDrawnFrames(Film(arena, "fighter_falling", 240, 20, 0), 12);
+        ExpectDrawnFrames(Film(arena, "fighter_falling", 240, 20), 12);
     }
 }
 
