@@ -23,24 +23,26 @@ write("game_images/indicator", 128, 128, balls)
 # aiming arrow: a chevron pointing along +x, tinted with the bot's aiming colour; the lit
 # one running along the row is the same chevron fatter, more colour in the same outline
 # (flat: no soft glow)
-chev = "M13,13 L34,32 L13,51"
+chev = "M16,16 L32,32 L16,48"
+# drawn 1.5 units tall (17 px): the tinted core is 12 px here, 3 px on screen
 write("game_images/aiming_direct", 48, 64,
-      f'<path d="{chev}" fill="none" stroke="{T_LINE}" stroke-width="16" stroke-linecap="round" stroke-linejoin="round"/>'
-      f'<path d="{chev}" fill="none" stroke="{T_WHITE}" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>')
-write("game_images/aiming_direct_light", 48, 64,
-      f'<path d="{chev}" fill="none" stroke="{T_LINE}" stroke-width="20" stroke-linecap="round" stroke-linejoin="round"/>'
+      f'<path d="{chev}" fill="none" stroke="{T_LINE}" stroke-width="21" stroke-linecap="round" stroke-linejoin="round"/>'
       f'<path d="{chev}" fill="none" stroke="{T_WHITE}" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>')
+write("game_images/aiming_direct_light", 48, 64,
+      f'<path d="{chev}" fill="none" stroke="{T_LINE}" stroke-width="26" stroke-linecap="round" stroke-linejoin="round"/>'
+      f'<path d="{chev}" fill="none" stroke="{T_WHITE}" stroke-width="17" stroke-linecap="round" stroke-linejoin="round"/>')
 
-# shot warning: a reticle ring with four ticks, tinted red at run time
+# shot warning: a reticle ring with four ticks, tinted red at run time; it shrinks to 5.5
+# units (62 px), where its ring and ticks are still 3 px
 ticks = ""
 for a in (0, 90, 180, 270):
-    ticks += (f'<g transform="rotate({a} 128 128)"><path d="M128,14 L128,44" stroke="{T_LINE}" stroke-width="18" stroke-linecap="round"/>'
-              f'<path d="M128,14 L128,44" stroke="{T_WHITE}" stroke-width="9" stroke-linecap="round"/></g>')
+    ticks += (f'<g transform="rotate({a} 128 128)"><path d="M128,15 L128,46" stroke="{T_LINE}" stroke-width="22" stroke-linecap="round"/>'
+              f'<path d="M128,15 L128,46" stroke="{T_WHITE}" stroke-width="13" stroke-linecap="round"/></g>')
 write("game_images/rdworld/fire_warning", 256, 256,
-      f'<circle cx="128" cy="128" r="100" fill="none" stroke="{T_LINE}" stroke-width="22"/>'
-      f'<circle cx="128" cy="128" r="100" fill="none" stroke="{T_WHITE}" stroke-width="12"/>'
-      f'<circle cx="128" cy="128" r="70" fill="none" stroke="{T_WHITE}" stroke-width="4" stroke-dasharray="18 12" opacity="0.8"/>'
-      + ticks + f'<circle cx="128" cy="128" r="9" fill="{T_WHITE}" stroke="{T_LINE}" stroke-width="5"/>')
+      f'<circle cx="128" cy="128" r="100" fill="none" stroke="{T_LINE}" stroke-width="24"/>'
+      f'<circle cx="128" cy="128" r="100" fill="none" stroke="{T_WHITE}" stroke-width="14"/>'
+      f'<circle cx="128" cy="128" r="70" fill="none" stroke="{T_WHITE}" stroke-width="6" stroke-dasharray="18 12" opacity="0.8"/>'
+      + ticks + f'<circle cx="128" cy="128" r="12" fill="{T_WHITE}" stroke="{T_LINE}" stroke-width="7"/>')
 
 # the map card's star: white (tinted gold or grey) with a dark outline
 sp = pts(star(64, 66, 58, 26, 5))
