@@ -22,7 +22,8 @@ RDBodyItem::RDBodyItem(PhysicWorld* w, RDItemTypeEnum t, const char* image) : wo
     type = t;
     if (GAME_CONTEXT) {
         soundManager = GAME_CONTEXT->soundManager;
-        if (GAME_CONTEXT->imageManager) sprite = new GameSprite(GAME_CONTEXT->imageManager->GetImageByName(image));
+        if (GAME_CONTEXT->imageManager && image)
+            sprite = new GameSprite(GAME_CONTEXT->imageManager->GetImageByName(image));
     }
     if (!sprite) sprite = new GameSprite(static_cast<GameImage*>(nullptr));
     width = sprite->width;
@@ -58,6 +59,17 @@ void RDBodyItem::LieInWorld(b2Body* made) {
     b2PrismaticJointDef def;
     def.Initialize(world->anchorBody, body, body->GetPosition(), b2Vec2(0, 1));
     slider = B2Compat::CreateJoint(world->world, def);
+}
+
+bool RDBodyItem::ReplaceShape(const b2Shape& shape) {
+    b2Fixture* old = body ? body->GetFixtureList() : nullptr;
+    if (!old || !B2Compat::IsShapeValid(&shape)) return false;
+    b2FixtureDef def = B2Compat::FixtureDefOf(old);
+    def.shape = &shape;
+    if (!B2Compat::CreateFixture(body, def)) return false;
+    B2Compat::DestroyFixture(old);
+    B2Compat::ResetMassData(body);
+    return true;
 }
 
 // ---------------- Holding and release ----------------

@@ -64,7 +64,8 @@ public:
     float releaseStrength = 0;  // the owner's strength at the release
 
 protected:
-    // The sprite on the named image at its own size; the sound manager of the game context.
+    // The sprite on the named image at its own size (a sprite without frames for a null
+    // name: the item draws something else); the sound manager of the game context.
     RDBodyItem(PhysicWorld* world, RDItemTypeEnum type, const char* image);
 
     // ---------------- Birth ----------------
@@ -74,6 +75,11 @@ protected:
     // COLLIDE_GROUND, a vertical prismatic slider from the anchor body at its position. A
     // null body (a shape the factory refused) leaves the item without one.
     void LieInWorld(b2Body* made);
+
+    // The body's one fixture takes a new shape (a spell or shot growing); filter, sensor
+    // flag, density and friction stay, the mass is recomputed. False, and the body kept as
+    // it was, when the shape is refused or the body has no fixture.
+    bool ReplaceShape(const b2Shape& shape);
 
     // ---------------- Holding and release ----------------
     // owner = fighter; the slider goes; category COLLIDE_BODY | COLLIDE_WEAPON, mask

@@ -2,6 +2,7 @@
 
 #include "items/effects/AuraDrawing.h"
 #include "shell/GameActionManager.h"
+#include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
 #include "shell/GameGraphic.h"
 #include "shell/GameSprite.h"
@@ -41,7 +42,7 @@ void KiBall::DidFinishAction(int tag) {
 void KiBall::Update(const b2Vec2& position) {
     if (!active) return;
     sprite->position = position;
-    const float f = AuraDrawing::FrameFactor();
+    const float f = GameContext::FrameFactor();
     if (exploring) {
         if (alpha <= 0) {
             active = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "items/effects/AuraDrawing.h"
+#include "shell/GameContext.h"
 #include "shell/GameGraphic.h"
 #include "shell/GameSprite.h"
 
@@ -18,7 +19,7 @@ AirItemAura::AirItemAura() : sprite(AuraDrawing::MakeSprite("game_images/rdworld
 AirItemAura::~AirItemAura() { delete sprite; }
 
 void AirItemAura::Update(const b2Vec2& position) {
-    const float f = AuraDrawing::FrameFactor();
+    const float f = GameContext::FrameFactor();
     for (int i = static_cast<int>(particles.size()) - 1; i >= 0; --i) {
         StructAirParticle& p = particles[static_cast<size_t>(i)];
         p.angle -= 0.3f * f;

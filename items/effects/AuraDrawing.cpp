@@ -21,8 +21,6 @@ GameSprite* MakeSprite(const char* image) {
     return new GameSprite(picture);
 }
 
-float FrameFactor() { return GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f; }
-
 b2Vec2 RandomDirection() { return GameUtility::RotToVec(GameUtility::RandomFloat(-3.1416f, 3.1416f)); }
 
 void DrawBolt(GameGraphic* graphic, GameSprite* sprite, const b2Vec2& a, const b2Vec2& b) {

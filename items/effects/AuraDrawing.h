@@ -4,15 +4,13 @@
 class GameGraphic;
 class GameSprite;
 
-// Shared pieces of the spell auras and the beams: the sprite of a named picture, the
-// frame factor of the running game and the drawing of a bolt as a row of pieces.
+// Shared pieces of the spell auras and the beams: the sprite of a named picture, a random
+// direction and the drawing of a bolt as a row of pieces.
 namespace AuraDrawing {
 
 // A sprite on the named picture of the game context; a sprite without frames (drawing
 // nothing) when there is no context.
 GameSprite* MakeSprite(const char* image);
-// GameContext::frameFactor, or 1 without a game context.
-float FrameFactor();
 // A unit vector in a random direction.
 b2Vec2 RandomDirection();
 // The sprite stretched from a to b in pieces of about 6 units (at least one), each as

@@ -1,6 +1,7 @@
 #include "items/effects/FireItemAura.h"
 
 #include "items/effects/AuraDrawing.h"
+#include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
 #include "shell/GameGraphic.h"
 #include "shell/GameSprite.h"
@@ -26,7 +27,7 @@ FireItemAura::~FireItemAura() {
 
 void FireItemAura::Update(const b2Vec2& at) {
     glowSprite->width = glowSprite->height = pulse * GLOW_SIZE;
-    pulse += AuraDrawing::FrameFactor() * pulseSpeed * WORLD_SPEED_RATIO;
+    pulse += GameContext::FrameFactor() * pulseSpeed * WORLD_SPEED_RATIO;
     if (pulse < PULSE_LOW || pulse > PULSE_HIGH) {
         pulse = pulse < PULSE_LOW ? PULSE_LOW : PULSE_HIGH;
         pulseSpeed = -pulseSpeed;
@@ -41,7 +42,7 @@ void FireItemAura::UpdateAura(const b2Vec2& at) {
         particles.emplace_back();
         InitParticleValue(particles.back(), at, at);
     }
-    const float f = AuraDrawing::FrameFactor();
+    const float f = GameContext::FrameFactor();
     const float k = flying ? f * (0.05f + 0.95f * WORLD_SPEED_RATIO) : f * (0.5f + 0.5f * WORLD_SPEED_RATIO);
     for (size_t i = 0; i < n; ++i) {
         StructFireParticle& p = particles[i];

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "items/effects/AuraDrawing.h"
+#include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
 #include "shell/GameGraphic.h"
 #include "shell/GameSprite.h"
@@ -33,7 +34,7 @@ LightningFireAura::~LightningFireAura() {
 void LightningFireAura::Update(const b2Vec2& s) {
     start = s;
     if (countdown > 0) {
-        countdown = static_cast<int>(static_cast<float>(countdown) - AuraDrawing::FrameFactor());
+        countdown = static_cast<int>(static_cast<float>(countdown) - GameContext::FrameFactor());
     } else {
         countdown = RENEW_EVERY;
         UpdateLightningPoint();

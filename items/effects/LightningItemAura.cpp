@@ -1,6 +1,7 @@
 #include "items/effects/LightningItemAura.h"
 
 #include "items/effects/AuraDrawing.h"
+#include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
 #include "shell/GameSprite.h"
 #include "shell/GameUtility.h"
@@ -21,7 +22,7 @@ void LightningItemAura::Update(const b2Vec2& c) {
     centre = c;
     if (countdown > 0) {
         // Truncated: one whole step per update for any frame factor up to 1.
-        countdown = static_cast<int>(static_cast<float>(countdown) - AuraDrawing::FrameFactor());
+        countdown = static_cast<int>(static_cast<float>(countdown) - GameContext::FrameFactor());
     } else {
         countdown = RENEW_EVERY;
         UpdateAuraLightningPoint();
@@ -40,7 +41,7 @@ void LightningItemAura::DrawLightning(GameGraphic* graphic, GameSprite* s, const
 void LightningItemAura::Draw(GameGraphic* graphic) {
     if (countdown == -1 || !graphic) return;
     sprite->height = CRACKLE_HEIGHT;
-    const float jitter = AuraDrawing::FrameFactor() * (0.1f + 0.2f * WORLD_SPEED_RATIO);
+    const float jitter = GameContext::FrameFactor() * (0.1f + 0.2f * WORLD_SPEED_RATIO);
     b2Vec2 p[POINT_COUNT];
     for (int i = 0; i < POINT_COUNT; ++i) p[i] = points[i] + jitter * AuraDrawing::RandomDirection();
     DrawLightning(graphic, sprite, centre, p[0]);

@@ -102,6 +102,7 @@ public:
     float GetManaMax() const { return manaMax; }
     float GetStrength() const { return strength; }
     float GetHurtingTime() const { return hurtingTime; }
+    float GetHurtingTimeBase() const { return hurtingTimeBase; }
     float GetHurtingTimeRate() const { return hurtingRate; }
     bool IsAttackStucking() const { return attackStucking; }
     float GetScale() const { return scale; }
@@ -192,6 +193,8 @@ public:
     const b2Vec2& GetAttackTarget() const { return attackTarget; }
     const b2Vec2& GetAttackDirect() const { return attackDirection; }
     float GetAttackDuration() const { return attackTime; }
+    // The remaining attack time; items and plugins shorten a strike that landed with it.
+    void SetAttackDuration(float ticks) { attackTime = ticks; }
     bool IsReachAttackTarget() const { return attackBody && attackTime <= 0; }
     bool IsAttackJump() const { return attackJump; }
     // Places the attack sensors on the striking part. Box2D 2.4 makes the contacts of a

@@ -72,8 +72,9 @@ b2Body* FightStage::Edges(int type, float y, float x0, float x1) {
     return CorePhysicUtility::CreateLayerBone(physics.world, {g});
 }
 
-bool FightStage::Place(RDBone* bone, float x, float groundY, float health) {
-    if (!bone->CreateRagdollBone(&physics, b2Vec2(x, groundY + 10), SCALE, physics.GetNextGroupFilter())) return false;
+bool FightStage::Place(RDBone* bone, float x, float groundY, float health, int group) {
+    if (group == 0) group = physics.GetNextGroupFilter();
+    if (!bone->CreateRagdollBone(&physics, b2Vec2(x, groundY + 10), SCALE, group)) return false;
     // Lowered until the feet rest just above the ground.
     const float feet =
         std::fmin(bone->GetBodyPartPosition(BODY_LEFT_FOOT).y, bone->GetBodyPartPosition(BODY_RIGHT_FOOT).y);
@@ -127,6 +128,21 @@ Ragdoll* FightStage::MakeFighter(float x, float groundY, float health) {
 Ragdoll* FightStage::AddFighter(float x, float groundY, float health) {
     Ragdoll* r = MakeFighter(x, groundY, health);
     if (r) ragdolls->AddRagdoll(r);
+    return r;
+}
+
+Ragdoll* FightStage::AddTeammate(Ragdoll* mate, float x, float groundY) {
+    if (!context || !mate || !mate->GetBone()) return nullptr;
+    auto* bone = new RDBone();
+    if (!Place(bone, x, groundY, 1000, mate->GetBone()->GetPhysicGroup())) {
+        delete bone;
+        return nullptr;
+    }
+    auto* r = new Ragdoll(context.get());
+    r->SetBone(bone);
+    r->SetSkin(new RDSkin());
+    r->SetGameSoundText(&words);
+    ragdolls->AddRagdoll(r);
     return r;
 }
 

@@ -82,6 +82,9 @@ public:
     Ragdoll* MakeFighter(float x, float groundY = 0, float health = 1000);
     // The same, added to the ragdoll world.
     Ragdoll* AddFighter(float x, float groundY = 0, float health = 1000);
+    // A fighter in the collision group of another (its own side: its bodies and weapons
+    // never touch the other's), added to the ragdoll world; null without that fighter.
+    Ragdoll* AddTeammate(Ragdoll* mate, float x, float groundY = 0);
     // A bot of that level driven by RDControlAI with those walk paths (none: it walks
     // straight), dying for 30 ticks.
     RDControlAI* AddBot(float x, float groundY = 0, int level = 50, const std::vector<AIPath>& paths = {},
@@ -124,5 +127,6 @@ public:
     std::unique_ptr<RagdollWorld> ragdolls;
 
 private:
-    bool Place(RDBone* bone, float x, float groundY, float health);
+    // In a fresh collision group when group is 0.
+    bool Place(RDBone* bone, float x, float groundY, float health, int group = 0);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "physics/ragdoll/RDBone.h"
+#include "shell/GameActionManager.h"
 #include "shell/GameGlobals.h"
 
 ItemStage::ItemStage(platform::Backend backend, int width, int height) : FightStage(backend, width, height) {
@@ -25,6 +26,20 @@ float ItemStage::TablePower(RDItemTypeEnum type) {
             return 180;
         case RD_ITEM_LIGHTSABER:
             return 350;
+        case RD_ITEM_GUN:
+            return 100;
+        case RD_ITEM_SNIPER:
+            return 200;
+        case RD_ITEM_LAZER:
+            return 380;
+        case RD_ITEM_FIRE:
+            return 280;
+        case RD_ITEM_AIR:
+            return 220;
+        case RD_ITEM_LIGHTNING:
+            return 320;
+        case RD_ITEM_KI_BALL:
+            return 250;
         default:
             return 0;
     }
@@ -41,6 +56,13 @@ int ItemStage::TickUntilAttackEnds(Ragdoll* fighter, int limit) {
         ++n;
     }
     return n;
+}
+
+void ItemStage::TickWithActions(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Tick();
+        GameActionManager::Process();
+    }
 }
 
 bool ItemStage::InWorld(RDItem* item) {

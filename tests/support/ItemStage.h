@@ -53,6 +53,18 @@ public:
     // Ticks until the fighter's attack is over (at most limit); answers how many.
     int TickUntilAttackEnds(Ragdoll* fighter, int limit = 120);
 
+    // Frames as the main screen runs them: the fight, then every timer and tween (the ki
+    // ball grows on its own action manager).
+    void TickWithActions(int frames = 1);
+    // The world's items of that class, in list order.
+    template <class Item>
+    std::vector<Item*> ItemsOf() {
+        std::vector<Item*> out;
+        for (RDItem* i : ragdolls->GetItemList())
+            if (auto* item = dynamic_cast<Item*>(i)) out.push_back(item);
+        return out;
+    }
+
     bool InWorld(RDItem* item);
     // The hits of that kind the world plugins heard on that fighter.
     std::vector<HitRecorder::Hit> HitsOn(const Ragdoll* fighter, HitType type = HIT_ITEM) const;
