@@ -103,8 +103,8 @@ write("game_images/rdworld/gun_fire", 128, 64,
 # ---- the laser -----------------------------------------------------------------------
 # the beam, 64 x 32, stretched along x to the shot's length and 2 units high: a white core
 # that fades out above and below (tinted pink by the laser).
-beam_stops = [(0, WHITE, 0), (0.2, WHITE, 0.25), (0.38, WHITE, 0.85), (0.5, WHITE, 1), (0.62, WHITE, 0.85),
-              (0.8, WHITE, 0.25), (1, WHITE, 0)]
+beam_stops = [(0, WHITE, 0), (0.15, WHITE, 0.35), (0.3, WHITE, 0.95), (0.5, WHITE, 1), (0.7, WHITE, 0.95),
+              (0.85, WHITE, 0.35), (1, WHITE, 0)]
 write("game_images/rdworld/lazerbeam", 64, 32,
       f'<defs>{vertical("bm", beam_stops)}</defs><rect x="0" y="0" width="64" height="32" fill="url(#bm)"/>')
 
