@@ -15,7 +15,7 @@
 #include "physics/core/B2Compat.h"
 #include "shell/GameActionManager.h"
 #include "shell/GameSprite.h"
-#include "tests/items/ItemStage.h"
+#include "tests/support/ItemStage.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "items/abilities/KiBall.h"
 #include "items/abilities/RDItemKiBall.h"
 #include "shell/GameSprite.h"
-#include "tests/items/ItemStage.h"
+#include "tests/support/ItemStage.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST_F(Ki, TheBurstHitsEveryFighterWithinItsRadiusOnceWhileItLasts) {
     Ragdoll* first = stage.AddFighter(16);
     Ragdoll* near = stage.AddFighter(34);
     Ragdoll* far = stage.AddFighter(70);
-    Ragdoll* mate = stage.AddFighter(24, 0, 1000, hero->GetBone()->GetPhysicGroup());
+    Ragdoll* mate = stage.AddTeammate(hero, 24);
     stage.Tick(20);
     auto* ki = stage.Give<RDItemKiBall>(hero);
     stage.TickWithActions(5);

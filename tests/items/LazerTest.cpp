@@ -3,9 +3,10 @@
 
 #include "items/weapons/LazerBeam.h"
 #include "items/weapons/RDItemLazer.h"
+#include "shell/GameGlobals.h"
 #include "shell/GameSprite.h"
 #include "shell/GameUtility.h"
-#include "tests/items/ItemStage.h"
+#include "tests/support/ItemStage.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
 // shooter's own group is never hit; a fighter on the ground is stopped and frozen for 15
 // ticks, one in the air only hit.
 TEST_F(Lazer, TheBeamHitsEachFighterOnItOnceAndFreezesThoseStandingOnTheGround) {
-    Ragdoll* mate = stage.AddFighter(20, 0, 1000, hero->GetBone()->GetPhysicGroup());
+    Ragdoll* mate = stage.AddTeammate(hero, 20);
     Ragdoll* standing = stage.AddFighter(60);
     Ragdoll* far = stage.AddFighter(300);
     Ragdoll* jumping = stage.AddFighter(120);

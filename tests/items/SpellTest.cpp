@@ -8,7 +8,7 @@
 #include "items/abilities/RDItemLightning.h"
 #include "items/effects/FireItemAura.h"
 #include "items/effects/RDExploreEffect.h"
-#include "tests/items/ItemStage.h"
+#include "tests/support/ItemStage.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ TEST_F(Spells, AFireballThrownAtTheGroundBurstsThere) {
 TEST_F(Spells, TheAirConePushesFightersAwayDamagingEachOnce) {
     Ragdoll* a = stage.AddFighter(14);
     Ragdoll* b = stage.AddFighter(24);
-    Ragdoll* mate = stage.AddFighter(7, 0, 1000, hero->GetBone()->GetPhysicGroup());
+    Ragdoll* mate = stage.AddTeammate(hero, 7);
     stage.Tick(20);
     auto* air = stage.Give<RDItemAir>(hero);
     stage.Tick(5);

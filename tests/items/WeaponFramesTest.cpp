@@ -12,8 +12,8 @@
 #include "items/weapons/RDItemGun.h"
 #include "items/weapons/RDItemLazer.h"
 #include "items/weapons/RDItemSniper.h"
-#include "tests/items/ItemFrames.h"
-#include "tests/items/ItemStage.h"
+#include "tests/support/ItemStage.h"
+#include "tests/support/StageFilm.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr int kW = 400, kH = 240;
 // toward the target, and a frame kept every `every` ticks from the punch on.
 class Film {
 public:
-    Film(const std::string& name, float zoom, float centreX) : strip(stage, kW, kH, name) {
+    Film(float zoom, float centreX) : strip(stage, kW, kH) {
         stage.Floor();
         stage.Camera()->zoom = zoom;
         stage.Camera()->position.Set(centreX, 8);
@@ -51,12 +51,12 @@ public:
     // The most pixels of that colour in any kept frame.
     int Most(const std::function<bool(const std::uint8_t*)>& test) const {
         int most = 0;
-        for (size_t i = 0; i < strip.frames.size(); ++i) most = std::max(most, strip.Count(i, test));
+        for (size_t i = 0; i < strip.Kept(); ++i) most = std::max(most, strip.Count(i, test));
         return most;
     }
 
     ItemStage stage{platform::Backend::Headless, kW, kH};
-    ItemFrames strip;
+    StageFilm strip;
     Ragdoll* hero = nullptr;
 };
 
@@ -68,7 +68,7 @@ bool Ki(const std::uint8_t* p) { return p[2] > 220 && p[0] < 200 && p[2] > p[0] 
 
 TEST(WeaponFrames, APistolShotAndASniperShot) {
     for (bool sniper : {false, true}) {
-        Film film(sniper ? "frames-sniper" : "frames-pistol", sniper ? 1.2f : 2, sniper ? 40 : 12);
+        Film film(sniper ? 1.2f : 2, sniper ? 40 : 12);
         film.stage.AddFighter(22);
         if (sniper) {
             film.stage.AddFighter(50);
@@ -79,55 +79,55 @@ TEST(WeaponFrames, APistolShotAndASniperShot) {
         else
             film.Arm<RDItemGun>();
         film.Shoot(film.hero->GetPosition() + b2Vec2(100, 1.5f), sniper ? 33 : 14, sniper ? 3 : 1);
-        ASSERT_TRUE(film.strip.Write(sniper ? "sniper_shot.png" : "pistol_shot.png"));
+        ASSERT_TRUE(film.strip.Write(sniper ? "sniper_shot" : "pistol_shot"));
         EXPECT_GT(film.Most(Warm), 20);  // the muzzle flash
     }
 }
 
 TEST(WeaponFrames, TheLaserBeam) {
-    Film film("frames-laser", 1.2f, 40);
+    Film film(1.2f, 40);
     film.stage.AddFighter(30);
     film.stage.AddFighter(60);
     film.Arm<RDItemLazer>();
     film.Shoot(film.hero->GetPosition() + b2Vec2(100, 1.5f), 28, 4);
-    ASSERT_TRUE(film.strip.Write("laser_beam.png"));
+    ASSERT_TRUE(film.strip.Write("laser_beam"));
     EXPECT_GT(film.Most(Pink), 400);
 }
 
 TEST(WeaponFrames, AFireballAndItsBurst) {
-    Film film("frames-fire", 2, 12);
+    Film film(2, 12);
     film.stage.AddFighter(24);
     film.Arm<RDItemFire>();
     film.Shoot(film.hero->GetPosition() + b2Vec2(30, 1.5f), 42, 6);
-    ASSERT_TRUE(film.strip.Write("fireball.png"));
+    ASSERT_TRUE(film.strip.Write("fireball"));
     EXPECT_GT(film.Most(Warm), 100);
 }
 
 TEST(WeaponFrames, TheAirConeBlowsFightersAway) {
-    Film film("frames-air", 1.4f, 22);
+    Film film(1.4f, 22);
     film.stage.AddFighter(16);
     film.stage.AddFighter(26);
     film.Arm<RDItemAir>();
     film.Shoot(film.hero->GetPosition() + b2Vec2(40, 1.5f), 42, 6);
-    ASSERT_TRUE(film.strip.Write("air_cone.png"));
+    ASSERT_TRUE(film.strip.Write("air_cone"));
     EXPECT_GT(film.Most(Dark), 200);
 }
 
 TEST(WeaponFrames, ALightningStrike) {
-    Film film("frames-lightning", 2, 10);
+    Film film(2, 10);
     Ragdoll* victim = film.stage.AddFighter(14);
     film.Arm<RDItemLightning>();
     film.Shoot(victim->GetPosition() + b2Vec2(0, 1), 42, 6);
-    ASSERT_TRUE(film.strip.Write("lightning_strike.png"));
+    ASSERT_TRUE(film.strip.Write("lightning_strike"));
     EXPECT_GT(film.Most(Gold), 100);
 }
 
 TEST(WeaponFrames, AKiBallChargesFliesAndBursts) {
-    Film film("frames-ki", 1.4f, 22);
+    Film film(1.4f, 22);
     film.stage.AddFighter(30);
     film.Arm<RDItemKiBall>();
     film.Shoot(film.hero->GetPosition() + b2Vec2(60, 1.5f), 42, 6);
-    ASSERT_TRUE(film.strip.Write("ki_ball.png"));
+    ASSERT_TRUE(film.strip.Write("ki_ball"));
     EXPECT_GT(film.Most(Ki), 100);
 }
 

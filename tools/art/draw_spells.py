@@ -42,42 +42,42 @@ def vertical(gid, stops):
 # ---- firearms ------------------------------------------------------------------------
 # pistol, 64 x 40: slide along the top with the muzzle at (57.6, 6), the hand at (19, 22)
 # on a grip that slants down to the lower left, a trigger guard with a hole.
-pistol = ("M4,3 L58,3 Q61,3 61,6 L61,12 Q61,14 58,14 L40,14 L40,16 Q40,25 30,25 L29,25 "
-          "L27,37 Q26,39 23,39 L12,39 Q9,39 10,36 L14,16 L6,14 Q3,13 3,10 L3,5 Q3,3 4,3 Z")
-guard_hole = "M29,15 L37,15 Q36,21 31,21 L29,21 Z"
+pistol = ("M6,4.5 L57,4.5 Q59.5,4.5 59.5,7 L59.5,11.5 Q59.5,13.5 57,13.5 L40,13.5 L40,15.5 Q40,24 30,24 "
+          "L29,24 L27.5,33.5 Q27,35.5 24.5,35.5 L13.5,35.5 Q10.5,35.5 11,32.5 L14.5,15.5 L7,13.5 "
+          "Q4.5,12.5 4.5,10 L4.5,6.5 Q4.5,4.5 6,4.5 Z")
+guard_hole = "M29,15.5 L37,15.5 Q36,21 31,21 L29,21 Z"
 write("game_images/rdworld/gun", 64, 40,
       path(pistol + " " + guard_hole, SLATE, LW, extra=' fill-rule="evenodd"')
-      + path("M5,4 L59,4 L59,8 L5,8 Z", STEEL, 0)
-      + line("M44,6 L48,12 M49,6 L53,12", INK, 1.8, ' opacity="0.6"')
-      + path("M15,18 L26,18 L24,35 L13,35 Z", BROWN, 2.5)
-      + line("M17,22 L23,22 M16,27 L22,27 M15,32 L21,32", BROWN_DARK, 1.8)
-      + line("M8,5.5 L30,5.5", WHITE, 2, ' opacity="0.7"'))
+      + path("M6.5,6 L57.5,6 L57.5,9 L6.5,9 Z", STEEL, 0)
+      + line("M44,7 L47.5,12 M49,7 L52.5,12", INK, 1.8, ' opacity="0.6"')
+      + path("M15.5,18 L26,18 L24.5,32 L14,32 Z", BROWN, 2.5)
+      + line("M17.5,22 L23.5,22 M16.8,26.5 L22.8,26.5 M16,31 L22,31", BROWN_DARK, 1.8)
+      + line("M9,6.5 L30,6.5", WHITE, 2, ' opacity="0.7"'))
 
 # sniper rifle, 200 x 44: stock on the left, the hand at (85, 26) on the pistol grip, the
-# receiver with a scope on top, a long barrel with the muzzle at (192, 12) and a brake.
-rifle = ("M3,14 Q3,10 8,10 L52,12 L60,8 L126,8 L126,10 L184,10 L184,8 L197,8 L197,16 L184,16 L184,14 "
-         "L126,14 L126,22 L104,22 L104,24 Q104,32 96,32 L93,32 L90,42 Q89,44 86,44 L78,44 Q75,44 76,41 "
-         "L80,24 L60,24 L30,32 Q24,34 16,34 L8,34 Q3,34 3,30 Z")
-guard = "M93,23 L101,23 Q100,29 95,29 L93,29 Z"
+# receiver with a scope on top, a long barrel with the muzzle at (192, 12.5) and a brake.
+rifle = ("M5,15 Q5,11 9,11 L52,13 L60,9 L126,9 L126,11 L183,11 L183,9 L195,9 L195,16 L183,16 L183,14 "
+         "L126,14 L126,22 L104,22 L104,24 Q104,31 96,31 L93,31 L90.5,38 Q89.5,39.5 87,39.5 L79,39.5 "
+         "Q76.5,39.5 77,37 L80,24 L60,24 L30,32 Q24,34 16,34 L9,34 Q5,34 5,30 Z")
+guard = "M93,23.5 L101,23.5 Q100,29 95,29 L93,29 Z"
 write("game_images/rdworld/sniper", 200, 44,
       path(rifle + " " + guard, SLATE, LW, extra=' fill-rule="evenodd"')
-      + path("M8,12 L50,14 L58,22 L30,30 Q22,32 14,32 L9,32 Q5,32 5,28 Z", BROWN, 2.5)
-      + line("M14,16 L40,17", WHITE, 2, ' opacity="0.5"')
-      + path("M64,10 L124,10 L124,14 L64,14 Z", STEEL, 0)
-      + path("M78,0.5 L112,0.5 Q116,0.5 116,3.5 Q116,6.5 112,6.5 L78,6.5 Q74,6.5 74,3.5 Q74,0.5 78,0.5 Z",
-             SLATE, 2.5)
-      + line("M84,6.5 L84,9 M106,6.5 L106,9", INK, 2.5)
-      + f'<circle cx="116" cy="3.5" r="2.2" fill="{SKY}"/>'
-      + path("M82,25 L92,25 L88,40 L80,40 Z", BROWN, 2)
-      + line("M130,11 L182,11", WHITE, 1.6, ' opacity="0.6"')
-      + line("M187,9 L187,15 M191,9 L191,15", INK, 1.6, ' opacity="0.7"'))
+      + path("M9.5,13 L50,15 L58,22 L30,30 Q22,32 14,32 L10,32 Q7,32 7,28.5 Z", BROWN, 2.5)
+      + line("M14,17 L40,18", WHITE, 2, ' opacity="0.5"')
+      + path("M64,10.5 L124,10.5 L124,13.5 L64,13.5 Z", STEEL, 0)
+      + path("M78,4 L112,4 Q115,4 115,6.25 Q115,8.5 112,8.5 L78,8.5 Q75,8.5 75,6.25 Q75,4 78,4 Z", SLATE, 2.5)
+      + line("M84,8.5 L84,10 M106,8.5 L106,10", INK, 2.5)
+      + f'<circle cx="114" cy="6.25" r="1.6" fill="{SKY}"/>'
+      + path("M82,25 L92,25 L88.5,37 L80.5,37 Z", BROWN, 2)
+      + line("M130,12 L181,12", WHITE, 1.6, ' opacity="0.6"')
+      + line("M187,10.5 L187,14.5 M191,10.5 L191,14.5", INK, 1.6, ' opacity="0.7"'))
 
 # bullet, 48 x 16: a tracer slug, blunt at the back and pointed to the right, with a
 # short streak behind it.
 write("game_images/rdworld/bullet", 48, 16,
-      path("M2,6 L18,5 L18,11 L2,10 Z", GOLD_DARK, 0, extra=' opacity="0.6"')
-      + path("M16,3 L32,3 Q44,4 47,8 Q44,12 32,13 L16,13 Q14,13 14,11 L14,5 Q14,3 16,3 Z", GOLD, 2.5)
-      + path("M22,3.5 L22,12.5", "none", 2)
+      path("M3,6.5 L18,5.5 L18,10.5 L3,9.5 Z", GOLD_DARK, 0, extra=' opacity="0.6"')
+      + path("M16,4 L31,4 Q41.5,5 44,8 Q41.5,11 31,12 L16,12 Q14,12 14,10.5 L14,5.5 Q14,4 16,4 Z", GOLD, 2.5)
+      + path("M22,4.5 L22,11.5", "none", 2)
       + line("M24,6 L38,6", WHITE, 1.8, ' opacity="0.8"'))
 
 # muzzle flash, 128 x 64: it starts at the left edge (the muzzle) and blows out to the
@@ -95,10 +95,11 @@ def flash(cx, cy, rx, ry, n, rot, jit):
 jit = [1, 0.8, 0.7, 0.9, 0.85, 1, 0.75, 0.95, 0.8, 0.9]
 write("game_images/rdworld/gun_fire", 128, 64,
       f'<defs>{radial("fl", [(0, WHITE, 1), (0.35, GOLD, 1), (0.7, ORANGE, 1), (1, RED, 1)], 0.2, 0.5, 0.7)}</defs>'
-      f'<polygon points="{pts(flash(52, 32, 76, 30, 9, 0, jit))}" fill="{RED}" opacity="0.85"/>'
-      f'<polygon points="{pts(flash(44, 32, 60, 22, 7, 10, jit[::-1]))}" fill="url(#fl)"/>'
-      f'<ellipse cx="30" cy="32" rx="26" ry="11" fill="{GOLD}"/>'
-      f'<ellipse cx="22" cy="32" rx="18" ry="6.5" fill="{WHITE}"/>')
+      + inside(128, 64,
+               f'<polygon points="{pts(flash(55, 32, 68, 28, 9, 0, jit))}" fill="{RED}" opacity="0.85"/>'
+               f'<polygon points="{pts(flash(47, 32, 56, 22, 7, 10, jit[::-1]))}" fill="url(#fl)"/>'
+               f'<ellipse cx="31" cy="32" rx="26" ry="11" fill="{GOLD}"/>'
+               f'<ellipse cx="22.5" cy="32" rx="18" ry="6.5" fill="{WHITE}"/>'))
 
 # ---- the laser -----------------------------------------------------------------------
 # the beam, 64 x 32, stretched along x to the shot's length and 2 units high: a white core
@@ -120,7 +121,7 @@ write("game_images/rdworld/lazerbeamtail", 32, 32,
 # the glow, 64 x 64: a soft white disc (laser, lightning and fire tint it).
 write("game_images/rdworld/particle", 64, 64,
       f'<defs>{radial("gl", [(0, WHITE, 1), (0.3, WHITE, 0.8), (0.65, WHITE, 0.3), (1, WHITE, 0)])}</defs>'
-      f'<circle cx="32" cy="32" r="32" fill="url(#gl)"/>')
+      f'<circle cx="32" cy="32" r="29.5" fill="url(#gl)"/>')
 
 
 # ---- lightning -----------------------------------------------------------------------
@@ -172,16 +173,16 @@ def flame(w, h, tip, base, gid):
 
 
 # the spark of the fire item and the fire skill, 64 x 64 (tinted orange).
-write("game_images/rdworld/fire_aura", 64, 64, flame(64, 64, 4, 60, "fa"))
+write("game_images/rdworld/fire_aura", 64, 64, scaled(0.86, flame(64, 64, 4, 60, "fa"), 32, 32))
 
 # the ki flame of the ki skill, 64 x 128: a tall tongue rising along the fighter (tinted).
-write("game_images/rdworld/ki_aura", 64, 128, flame(64, 128, 4, 124, "ka"))
+write("game_images/rdworld/ki_aura", 64, 128, scaled(0.88, flame(64, 128, 4, 124, "ka"), 32, 64))
 
 # the ki ball, 128 x 128: a sky-blue energy ball with a white core and a soft halo (it
 # swells to an 80-unit flash when it bursts).
 write("game_images/rdworld/ki_ball", 128, 128,
       f'<defs>{radial("kh", [(0, WHITE, 1), (0.45, SKY, 0.9), (0.75, SKY_DARK, 0.45), (1, SKY, 0)])}'
       f'{radial("kc", [(0, WHITE, 1), (0.55, WHITE, 0.95), (1, SKY, 1)], 0.42, 0.4, 0.6)}</defs>'
-      f'<circle cx="64" cy="64" r="64" fill="url(#kh)"/>'
+      f'<circle cx="64" cy="64" r="61" fill="url(#kh)"/>'
       f'<circle cx="64" cy="64" r="30" fill="url(#kc)" stroke="{SKY_DARK}" stroke-width="3" stroke-opacity="0.6"/>'
       + line("M46,50 Q50,42 60,40", WHITE, 4, ' opacity="0.9"'))
