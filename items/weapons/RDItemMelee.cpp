@@ -16,15 +16,17 @@ RDItemMelee::RDItemMelee(PhysicWorld* w, b2Vec2 position, const RDMeleeDef& d)
     : RDBodyItem(w, d.type, d.image), def(d), grip(d.gripFromBack - d.length / 2, 0) {
     SetSpriteWidth(def.length);
     if (!world) return;
-    const float h = def.length / 2;
+    const float h = def.length / 2, half = def.bladeHalfWidth;
     const b2Vec2 centre = position + b2Vec2(0, h);
     const float angle = GameUtility::RandomFloat(-1.7708f, -1.3707999f);  // the tip points down
     b2Body* made = nullptr;
-    if (def.boxBody) {
+    if (def.circleRadius > 0) {
+        made = CorePhysicUtility::CreateCircleBody(world->world, def.circleRadius, position, angle, 0);
+    } else if (def.boxBody) {
         made = CorePhysicUtility::CreateRectBody(world->world, h, height / 4, centre, angle, 0);
     } else {
-        const std::vector<b2Vec2> blade = {b2Vec2(-h, 0.5f), b2Vec2(-h, -0.5f), b2Vec2(h - 0.5f, -0.5f), b2Vec2(h, 0),
-                                           b2Vec2(h - 0.5f, 0.5f)};
+        const std::vector<b2Vec2> blade = {b2Vec2(-h, half), b2Vec2(-h, -half), b2Vec2(h - half, -half), b2Vec2(h, 0),
+                                           b2Vec2(h - half, half)};
         made = CorePhysicUtility::CreatePolygonBody(world->world, blade, centre, angle, 0);
     }
     LieInWorld(made);

@@ -19,7 +19,9 @@ struct RDMeleeDef {
     const char* swingSound;
     SoundTextEnum swingWord;
     const char* hitSound;
-    GameColor tint;  // drawing colour (its alpha is the item's opacity)
+    GameColor tint;               // drawing colour (its alpha is the item's opacity)
+    float bladeHalfWidth = 0.5f;  // of the pointed blade strip
+    float circleRadius = 0;       // above 0: a circle at the given position instead of a blade
 };
 
 // A weapon held in a hand box and swung with that hand's punch: the base of the sword,
@@ -61,7 +63,7 @@ public:
 
 protected:
     // Lying at the position, standing on its end: its centre length / 2 above it, the tip
-    // pointing down within about 0.2 of vertical.
+    // pointing down within about 0.2 of vertical (a ball body lies centred on the position).
     RDItemMelee(PhysicWorld* world, b2Vec2 position, const RDMeleeDef& def);
 
     // A new swing of the holding hand (uses are left): the sword turns the short way.

@@ -40,6 +40,20 @@ float ItemStage::TablePower(RDItemTypeEnum type) {
             return 320;
         case RD_ITEM_KI_BALL:
             return 250;
+        case RD_ITEM_CLAW:
+            return 100;
+        case RD_ITEM_GLOVE:
+            return 60;
+        case RD_ITEM_SHURIKEN:
+        case RD_ITEM_KUNAI:
+            return 80;
+        case RD_ITEM_ROCK:
+            return 50;
+        case RD_ITEM_BOMB:
+            return 220;
+        case RD_ITEM_BOMB_FROZEN:
+        case RD_ITEM_BOMB_BLASH:
+            return 160;
         default:
             return 0;
     }
