@@ -10,7 +10,7 @@
 #include "physics/core/B2Compat.h"
 #include "physics/core/PhysicConstants.h"
 #include "shell/GameUtility.h"
-#include "tests/items/ItemStage.h"
+#include "tests/support/ItemStage.h"
 
 namespace {
 

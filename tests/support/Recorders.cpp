@@ -27,8 +27,9 @@ void ScreenRecorder::GoodbyeRagdoll(Ragdoll* r) {
 
 void HitRecorder::RagdollBeAttacked(Ragdoll* r, b2Body* body, float damage, const b2Vec2& direction, HitType type,
                                     void* source) {
-    const float hurting = r && r->GetBone() ? r->GetBone()->GetHurtingTime() : 0;
-    hits.push_back({r, body, damage, direction, type, source, hurting});
+    RDBone* bone = r ? r->GetBone() : nullptr;
+    const float hurting = bone ? bone->GetHurtingTime() : 0;
+    hits.push_back({r, body, damage, direction, type, source, hurting, bone && bone->IsFrozen()});
 }
 
 std::vector<HitRecorder::Hit> HitRecorder::On(const Ragdoll* r, HitType type) const {

@@ -68,7 +68,8 @@ public:
 };
 
 // A world plugin recording every hit it hears (after the main screen), with its direction
-// and the victim's hurting time right after the hit. The ragdoll world owns it once added.
+// and the victim's hurting time and frozen state right after the hit. The ragdoll world owns
+// it once added.
 class HitRecorder : public RDWorldPlugin {
 public:
     struct Hit {
@@ -78,7 +79,8 @@ public:
         b2Vec2 direction;
         HitType type;
         void* source;
-        float hurting;
+        float hurting;  // the victim's, right after the hit
+        bool frozen;    // the victim was frozen when the hit reached the plugins
     };
     void RagdollBeAttacked(Ragdoll* r, b2Body* body, float damage, const b2Vec2& direction, HitType type,
                            void* source) override;
