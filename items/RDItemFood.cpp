@@ -51,7 +51,7 @@ void RDItemFood::Update(GameContext* context) {
         StepLying(context);
         return;
     }
-    const float f = FrameFactor(context);
+    const float f = GameContext::FrameFactorOf(context);
     if (eatTime > 0) {
         alpha = 1;
     } else {
@@ -89,7 +89,7 @@ void RDItemFood::DrawScore(GameGraphic* graphic) {
     const std::string text = "+" + std::to_string(uses);
     graphic->DrawString(text.c_str(), scorePosition, 0, TEXT_HALIGN_CENTER, TEXT_VALIGN_CENTER);
     graphic->RestoreColor();
-    const float f = FrameFactor(GAME_CONTEXT);
+    const float f = GameContext::FrameFactor();
     scoreAlpha -= 0.02f * f;
     scorePosition.y += 0.05f * f;
 }

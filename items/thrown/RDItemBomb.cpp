@@ -7,6 +7,7 @@
 #include "physics/core/PhysicWorld.h"
 #include "physics/core/StructUserData.h"
 #include "physics/ragdoll/RDBone.h"
+#include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
 #include "shell/GameGraphic.h"
 #include "shell/GameUtility.h"
@@ -37,7 +38,7 @@ void RDItemBomb::Update(GameContext* context) {
     } else if (!exploded) {
         alpha = 1;
     } else {
-        alpha -= FadeAfterBurst(FrameFactor(context), WORLD_SPEED_RATIO);
+        alpha -= FadeAfterBurst(GameContext::FrameFactorOf(context), WORLD_SPEED_RATIO);
     }
     StepHolding();
     if (released && body) {
@@ -66,7 +67,7 @@ void RDItemBomb::CheckHitTarget() {
     }
     // Hits and the change to a static body wait until the contact list is no longer walked.
     if (touched && !exploded) Explode();
-    const b2Vec2 direction = UnitOrZero(body->GetPosition() - lastPosition);
+    const b2Vec2 direction = GameUtility::UnitVector(body->GetPosition() - lastPosition);
     for (auto& [bone, part] : victims) {
         bone->BeAttacked(part, power + releaseStrength, 60, direction, HIT_ITEM, static_cast<RDItem*>(this));
         hitBones.push_back(bone);

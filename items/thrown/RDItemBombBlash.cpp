@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "physics/ragdoll/RDBone.h"
+#include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
 
 RDItemBombBlash::RDItemBombBlash(PhysicWorld* physicWorld, b2Vec2 position)
@@ -22,7 +23,7 @@ void RDItemBombBlash::StepBurst(GameContext* context) {
         alive = false;
         return;
     }
-    flash = std::max(0.0f, flash - FrameFactor(context) * (0.04f + 0.05f * WORLD_SPEED_RATIO));
+    flash = std::max(0.0f, flash - GameContext::FrameFactorOf(context) * (0.04f + 0.05f * WORLD_SPEED_RATIO));
 }
 
 void RDItemBombBlash::DrawBomb(GameGraphic* graphic) {

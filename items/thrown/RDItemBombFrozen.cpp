@@ -11,6 +11,7 @@
 #include "shell/GameGraphic.h"
 #include "shell/GameImageManager.h"
 #include "shell/GameSprite.h"
+#include "shell/GameUtility.h"
 
 RDItemBombFrozen::RDItemBombFrozen(PhysicWorld* physicWorld, b2Vec2 position)
     : RDItemBombFrozen(physicWorld, position, RD_ITEM_BOMB_FROZEN, "game_images/rdworld/bomb_frozen",
@@ -45,7 +46,7 @@ void RDItemBombFrozen::CheckHitTarget() {
         if (!(offset.Length() < REACH)) continue;
         if (std::find(hitBones.begin(), hitBones.end(), bone) != hitBones.end()) continue;
         hitBones.push_back(bone);
-        HitInReach(ragdoll, bone, UnitOrZero(offset));
+        HitInReach(ragdoll, bone, GameUtility::UnitVector(offset));
     }
 }
 
@@ -59,7 +60,8 @@ void RDItemBombFrozen::HitInReach(Ragdoll*, RDBone* bone, b2Vec2) {
 void RDItemBombFrozen::StepBurst(GameContext* context) {
     if (!exploded) return;
     if (burst) burst->Update();
-    if (flash > 0) flash = std::max(0.0f, flash - FrameFactor(context) * (0.02f + 0.025f * WORLD_SPEED_RATIO));
+    if (flash > 0)
+        flash = std::max(0.0f, flash - GameContext::FrameFactorOf(context) * (0.02f + 0.025f * WORLD_SPEED_RATIO));
     if (flash <= 0 && (!burst || !burst->active)) alive = false;
 }
 

@@ -4,6 +4,7 @@
 #include "physics/core/CorePhysicUtility.h"
 #include "physics/core/PhysicConstants.h"
 #include "physics/core/PhysicWorld.h"
+#include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
 #include "shell/GameGraphic.h"
 #include "shell/GameSprite.h"
@@ -28,7 +29,7 @@ float RDItemRock::ThrowSpin() { return GameUtility::RandomFloatReflex(4, 8); }
 void RDItemRock::Update(GameContext* context) {
     RDItemThrownWeapon::Update(context);
     if (!alive || !brokenEffect) return;
-    alpha -= FrameFactor(context) * WORLD_SPEED_RATIO * 0.025f;
+    alpha -= GameContext::FrameFactorOf(context) * WORLD_SPEED_RATIO * 0.025f;
     if (alpha <= 0) alive = false;
     brokenEffect->Update();
 }

@@ -2,6 +2,7 @@
 
 #include "physics/core/CorePhysicUtility.h"
 #include "physics/core/PhysicWorld.h"
+#include "shell/GameContext.h"
 #include "shell/GameUtility.h"
 
 RDItemShuriken::RDItemShuriken(PhysicWorld* physicWorld, b2Vec2 position)

@@ -2,6 +2,7 @@
 
 #include "physics/core/PhysicConstants.h"
 #include "physics/ragdoll/RDBone.h"
+#include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
 #include "shell/GameUtility.h"
 
@@ -58,14 +59,8 @@ b2Contact* RDItemThrown::FirstTouch(bool skipSensors, b2Body** other) const {
 }
 
 bool RDItemThrown::StepFlight(GameContext* context) {
-    flightTime += FrameFactor(context) * WORLD_SPEED_RATIO;
+    flightTime += GameContext::FrameFactorOf(context) * WORLD_SPEED_RATIO;
     if (flightTime < FLIGHT_LIMIT) return true;
     alive = false;
     return false;
-}
-
-b2Vec2 RDItemThrown::UnitOrZero(b2Vec2 v) {
-    const float length = v.Length();
-    if (!(length > 0) || !B2Compat::IsFinite(v)) return b2Vec2(0, 0);
-    return (1 / length) * v;
 }

@@ -46,7 +46,4 @@ protected:
     static bool IsDropThrough(b2Contact* contact);
     // Counts a tick of flight without a touch; false (and dead) once the limit is reached.
     bool StepFlight(GameContext* context);
-
-    // The vector made unit; a vector of zero length stays zero.
-    static b2Vec2 UnitOrZero(b2Vec2 v);
 };

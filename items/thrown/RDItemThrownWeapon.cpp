@@ -2,7 +2,9 @@
 
 #include "physics/core/StructUserData.h"
 #include "physics/ragdoll/RDBone.h"
+#include "shell/GameContext.h"
 #include "shell/GameGraphic.h"
+#include "shell/GameUtility.h"
 
 RDItemThrownWeapon::RDItemThrownWeapon(PhysicWorld* physicWorld, RDItemTypeEnum itemType, const char* image,
                                        float drawWidth, const char* sound)
@@ -31,7 +33,7 @@ void RDItemThrownWeapon::Update(GameContext* context) {
 }
 
 void RDItemThrownWeapon::StepStuck(GameContext* context) {
-    alpha -= 0.1f * FrameFactor(context);
+    alpha -= 0.1f * GameContext::FrameFactorOf(context);
     if (alpha <= 0) alive = false;
 }
 
@@ -60,8 +62,8 @@ bool RDItemThrownWeapon::HitFighter(b2Body* touched) {
     StructUserData* data = B2Compat::GetStructUserData(touched);
     if (!data || data->kind != USER_DATA_RDBONE || !data->object) return false;
     auto* victim = static_cast<RDBone*>(data->object);
-    victim->BeAttacked(touched, power + releaseStrength, 150, UnitOrZero(body->GetLinearVelocity()), HIT_ITEM,
-                       static_cast<RDItem*>(this));
+    victim->BeAttacked(touched, power + releaseStrength, 150, GameUtility::UnitVector(body->GetLinearVelocity()),
+                       HIT_ITEM, static_cast<RDItem*>(this));
     return true;
 }
 

@@ -8,7 +8,7 @@
 #include "items/RDItemFood.h"
 #include "shell/GameSprite.h"
 #include "shell/GameUtility.h"
-#include "tests/items/ItemStage.h"
+#include "tests/support/ItemStage.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/Host.h"
 #include "shell/GameCamera.h"
 #include "shell/GameGraphic.h"
-#include "tests/items/ItemStage.h"
+#include "tests/support/ItemStage.h"
 #include "tests/support/StageFilm.h"
 
 namespace {
