@@ -128,8 +128,8 @@ TEST_F(Shattering, AnEndNearACornerSnapsOntoItAndShortChordsAreSkipped) {
 
 TEST_F(Shattering, EightVerticesMakeTwoBodiesSharingAnEdgeAndSmallPiecesVanish) {
     BrokenEffect effect(Picture(4, 4), Box(4, 4, b2Vec2(0, 0)), &stage.physics);
-    std::vector<b2Vec2> octagon;
-    for (int i = 0; i < 8; ++i) octagon.push_back(3.f * GameUtility::RotToVec(i * 0.785398f));
+    std::vector<b2Vec2> octagon(8);
+    for (int i = 0; i < 8; ++i) octagon[i] = 3.f * GameUtility::RotToVec(i * 0.785398f);
     auto made = effect.CreateSliceBody(octagon, b2Vec2(1, 2), 0.3f);
     ASSERT_EQ(made.size(), 2u);
     EXPECT_NEAR(made[0].area + made[1].area, GameUtility::GetPolygonArea(octagon), 1e-3f);
