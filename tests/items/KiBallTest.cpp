@@ -48,13 +48,16 @@ TEST_F(Ki, ABallGrowsForEightFramesThenFliesAndFadesAtTheEndOfItsFlight) {
     while (stage.InWorld(ki) && frames < 200) {
         before = ki->GetPosition();
         if (grownAt < 0 && ki->ball->IsFirring()) grownAt = frames;
-        if (grownAt < 0) EXPECT_EQ(ki->GetPosition(), launchedAt) << frames;
+        if (grownAt < 0) {
+            EXPECT_EQ(ki->GetPosition(), launchedAt) << frames;
+        }
         if (ki->fireTime >= 30 && ki->alpha < 1) fadedEarly = true;
         lowest = std::fmin(lowest, ki->GetPosition().y);
         stage.TickWithActions();
         ++frames;
-        if (stage.InWorld(ki) && grownAt >= 0 && frames > grownAt + 1)
+        if (stage.InWorld(ki) && grownAt >= 0 && frames > grownAt + 1) {
             EXPECT_NEAR((ki->GetPosition() - before).Length(), 1.8f, 1e-3f) << frames;
+        }
     }
     EXPECT_NEAR(grownAt, 8, 1);
     EXPECT_NEAR(frames, 70 / 0.9f, 1.5f);

@@ -82,7 +82,9 @@ TEST_F(Spells, AFireballBurstsOnTheFirstFighterItMeetsAndHitsItOnce) {
             victimAtBurst = victim->GetPosition().x;
         }
         exploded = exploded || fire->exploded;
-        if (exploded) EXPECT_EQ(fire->GetPosition(), burstAt);
+        if (exploded) {
+            EXPECT_EQ(fire->GetPosition(), burstAt);
+        }
         stage.Tick();
     }
     ASSERT_TRUE(exploded);
