@@ -110,7 +110,12 @@ const double kNight[3] = {0x1f, 0x2a, 0x4a};
 // on the night. A colour that carries on neither is a ghost. Both kinds cover a good part
 // of the word, and the main fill is a strong colour, not white or a pastel.
 TEST(StyleRules, SoundWordsReadAtHalfOpacityOnTheLightSkyAndTheNight) {
-    const auto words = PicturesUnder("game_images/sound_msg/");
+    auto words = PicturesUnder("game_images/sound_msg/");
+    // The speech line of a bubble lives with the words but is drawn tinted, not as a word.
+    words.erase(
+        std::remove_if(words.begin(), words.end(),
+                       [](const assetmanifest::Picture& m) { return m.name == "game_images/sound_msg/msg_line"; }),
+        words.end());
     ASSERT_EQ(words.size(), 15u);
     for (const auto& m : words) {
         Picture p;

@@ -1,5 +1,6 @@
 #include "tests/support/StageFilm.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/Image.h"
@@ -43,4 +44,18 @@ void StageFilm::Frame(const std::function<void(GameGraphic*)>& draw, bool keep, 
 
 int StageFilm::Count(size_t frame, const std::function<bool(const std::uint8_t*)>& test) const {
     return strip.CountPixels(frame, test);
+}
+
+int StageFilm::CountAround(size_t frame, b2Vec2 centre, float hw, float hh,
+                           const std::function<bool(const std::uint8_t*)>& test) const {
+    const GameCamera* camera = stage_.Camera();
+    // Screen points are the film's pixels, y up; the strip's rows run top-down.
+    const b2Vec2 lo = camera->ConvertWorldToScreen(centre - b2Vec2(hw, hh));
+    const b2Vec2 hi = camera->ConvertWorldToScreen(centre + b2Vec2(hw, hh));
+    const std::vector<std::uint8_t>& px = strip.Frame(frame);
+    int n = 0;
+    for (int y = std::max(0, static_cast<int>(lo.y)); y < std::min(h_, static_cast<int>(hi.y)); ++y)
+        for (int x = std::max(0, static_cast<int>(lo.x)); x < std::min(w_, static_cast<int>(hi.x)); ++x)
+            n += test(&px[(static_cast<size_t>(h_ - 1 - y) * w_ + x) * 4]) ? 1 : 0;
+    return n;
 }

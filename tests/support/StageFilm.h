@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include <box2d/b2_math.h>
+
 #include "shell/GameCustomImage.h"
 #include "tests/support/PictureStrip.h"
 
@@ -28,6 +30,10 @@ public:
     void Frame(const std::function<void(GameGraphic*)>& draw, bool keep, float groundY = 0);
     // Pixels of kept frame i that pass the test (given the 4 bytes of each pixel).
     int Count(size_t frame, const std::function<bool(const std::uint8_t*)>& test) const;
+    // The same within a box of half size (hw, hh) world units around a world point, mapped
+    // with the stage's camera as it stands now (keep the camera still since the frame).
+    int CountAround(size_t frame, b2Vec2 centre, float hw, float hh,
+                    const std::function<bool(const std::uint8_t*)>& test) const;
     size_t Kept() const { return strip.Count(); }
     // Writes the kept frames to tests/frames/<name>.png under the build tree.
     bool Write(const std::string& name) const { return strip.Write(PictureStrip::FramePath(name)); }
