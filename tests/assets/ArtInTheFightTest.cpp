@@ -122,7 +122,7 @@ TEST(ArtInTheFight, AClinchSoundWordsAndTheFacesAtGameSize) {
     // every sound word at its usual width and half opacity, on the light sky and the night
     std::vector<assetmanifest::Picture> words;
     for (const auto& p : assetmanifest::Pictures(TAMVIK_SOURCE_DIR))
-        if (p.name.rfind("game_images/sound_msg/", 0) == 0) words.push_back(p);
+        if (p.IsSoundWord()) words.push_back(p);
     ASSERT_EQ(words.size(), 15u);
     camera->position.Set(0, 0);
     film.Frame(

@@ -13,6 +13,11 @@ struct Picture {
     bool bleed = false;  // drawn edge to edge (backdrops, the mask): no margin
     float drawn = 0;     // width in world units as the game usually draws it; 0 when not given
 
+    // A comic sound word: the pictures under sound_msg/ but the bubble's speech line, which
+    // lives with them and is drawn tinted.
+    bool IsSoundWord() const {
+        return name.rfind("game_images/sound_msg/", 0) == 0 && name != "game_images/sound_msg/msg_line";
+    }
     // The drawn width in world units: the given one, or the world-size rule (0.1 per pixel).
     float DrawnWorldWidth() const { return drawn > 0 ? drawn : width * 0.1f; }
     // The drawn width in pixels on a 1280 x 720 screen at zoom 1 (64 world units high).

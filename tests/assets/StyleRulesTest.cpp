@@ -1,6 +1,5 @@
 // The checked rules of assets/STYLE.md, held over the whole built GameData tree: margins,
 // sound words at half opacity, faces at fighting size, hit sounds on a small speaker.
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -110,12 +109,9 @@ const double kNight[3] = {0x1f, 0x2a, 0x4a};
 // on the night. A colour that carries on neither is a ghost. Both kinds cover a good part
 // of the word, and the main fill is a strong colour, not white or a pastel.
 TEST(StyleRules, SoundWordsReadAtHalfOpacityOnTheLightSkyAndTheNight) {
-    auto words = PicturesUnder("game_images/sound_msg/");
-    // The speech line of a bubble lives with the words but is drawn tinted, not as a word.
-    words.erase(
-        std::remove_if(words.begin(), words.end(),
-                       [](const assetmanifest::Picture& m) { return m.name == "game_images/sound_msg/msg_line"; }),
-        words.end());
+    std::vector<assetmanifest::Picture> words;
+    for (const auto& p : assetmanifest::Pictures(kSource))
+        if (p.IsSoundWord()) words.push_back(p);
     ASSERT_EQ(words.size(), 15u);
     for (const auto& m : words) {
         Picture p;
