@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/common/AllocationCounter.h"
+#include "bench/common/StageStarted.h"
 #include "physics/control/AIPath.h"
 #include "physics/control/RDControlAI.h"
 #include "physics/core/CorePhysicUtility.h"
@@ -100,10 +101,7 @@ struct Battle {
 void BM_Battle(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Battle battle(count);
-    if (!battle.stage.started) {
-        state.SkipWithError(battle.stage.host->LastError().c_str());
-        return;
-    }
+    if (!StageStarted(state, battle.stage)) return;
     double a = 0, b = 0, c = 0;
     const long hitsBefore = battle.stage.screen.damagingHits;
     const long before = AllocationCount();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/common/AllocationCounter.h"
+#include "bench/common/StageStarted.h"
 #include "platform/FileUtils.h"
 #include "platform/Host.h"
 #include "platform/Image.h"
@@ -30,10 +31,7 @@ namespace {
 void DrawFrame(benchmark::State& state, platform::Backend backend) {
     const int n = static_cast<int>(state.range(0));
     DrawStage stage(backend);
-    if (!stage.started) {
-        state.SkipWithError(stage.host->LastError().c_str());
-        return;
-    }
+    if (!StageStarted(state, stage)) return;
     platform::Host& host = *stage.host;
     GameGraphic& graphic = stage.graphic;
 

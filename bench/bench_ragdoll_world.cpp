@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "bench/common/AllocationCounter.h"
+#include "bench/common/StageStarted.h"
 #include "physics/ragdoll/RDBone.h"
 #include "physics/ragdoll/RDControl.h"
 #include "physics/ragdoll/RDControlDelegate.h"
@@ -42,10 +43,7 @@ public:
 void RunFight(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     FightStage stage;
-    if (!stage.started) {
-        state.SkipWithError(stage.host->LastError().c_str());
-        return;
-    }
+    if (!StageStarted(state, stage)) return;
     stage.sound->keepNames = false;  // asked for, not played or kept: only the fight is measured
     stage.screen.keep = false;
     GameContext* context = stage.context.get();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/common/AllocationCounter.h"
+#include "bench/common/StageStarted.h"
 #include "platform/Host.h"
 #include "platform/Renderer.h"
 #include "shell/GameCamera.h"
@@ -24,10 +25,7 @@ namespace {
 void DrawText(benchmark::State& state, platform::Backend backend, bool changing) {
     const int n = static_cast<int>(state.range(0));
     DrawStage stage(backend);
-    if (!stage.started) {
-        state.SkipWithError(stage.host->LastError().c_str());
-        return;
-    }
+    if (!StageStarted(state, stage)) return;
     platform::Host& host = *stage.host;
     GameGraphic& graphic = stage.graphic;
     graphic.SetFont("/usr/share/fonts/truetype/cabinsketch/CabinSketch-Bold.ttf", 2);  // absolute: no GameData needed

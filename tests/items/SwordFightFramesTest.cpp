@@ -62,18 +62,12 @@ TEST(SwordFightFrames, TwoFightersTakeUpBladesAndFightUntilOneIsBeaten) {
 
     Ragdoll* blue = stage.AddFighter(-9);
     Ragdoll* red = stage.AddFighter(9);
-    struct Look {
-        Ragdoll* r;
-        GameColor body;
-        const char* face;
-    } looks[] = {{blue, GameColor(0.13f, 0.27f, 0.61f, 1), "game_images/skin/stick/head/head3"},
-                 {red, GameColor(0.66f, 0.16f, 0.12f, 1), "game_images/skin/stick/head/head8"}};
-    for (const Look& l : looks) {
-        l.r->GetSkin()->bodyColor = l.body;
-        l.r->GetSkin()->SetFace(new GameSprite(stage.Image(l.face)), false);
-        l.r->SetGameSoundText(words);
-        l.r->SetPickupItemAbility(false, true);
-        l.r->GetBone()->SetHealthMax(900);
+    stage.Dress(blue, GameColor(0.13f, 0.27f, 0.61f, 1), "game_images/skin/stick/head/head3");
+    stage.Dress(red, GameColor(0.66f, 0.16f, 0.12f, 1), "game_images/skin/stick/head/head8");
+    for (Ragdoll* r : {blue, red}) {
+        r->SetGameSoundText(words);
+        r->SetPickupItemAbility(false, true);
+        r->GetBone()->SetHealthMax(900);
     }
     red->GetBone()->SetStrength(60);
     red->SetDyingTime(40);

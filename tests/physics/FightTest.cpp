@@ -118,16 +118,8 @@ TEST(Fight, OneFighterKnocksTheOtherDownAndTheLoserIsRemoved) {
     winner->GetBone()->SetHealthMax(400);
     loser->GetBone()->SetHealthMax(300);
     loser->SetDyingTime(60);
-    struct Look {
-        Ragdoll* r;
-        GameColor body;
-        const char* face;
-    } looks[] = {{winner, GameColor(0.13f, 0.27f, 0.61f, 1), "game_images/skin/stick/head/head3"},
-                 {loser, GameColor(0.66f, 0.16f, 0.12f, 1), "game_images/skin/stick/head/head8"}};
-    for (const Look& l : looks) {
-        l.r->GetSkin()->bodyColor = l.body;
-        l.r->GetSkin()->SetFace(new GameSprite(stage.Image(l.face)), false);
-    }
+    stage.Dress(winner, GameColor(0.13f, 0.27f, 0.61f, 1), "game_images/skin/stick/head/head3");
+    stage.Dress(loser, GameColor(0.66f, 0.16f, 0.12f, 1), "game_images/skin/stick/head/head8");
     auto* winnerTouch = new ScriptedTouch(stage.context.get());
     auto* loserTouch = new ScriptedTouch(stage.context.get());
     winner->SetControl(winnerTouch);

@@ -18,6 +18,7 @@
 #include "shell/GameGraphic.h"
 #include "shell/GameImageManager.h"
 #include "shell/GameInput.h"
+#include "shell/GameSprite.h"
 #include "tests/support/FighterDoubles.h"
 #include "tests/support/FrameSketch.h"
 #include "tests/support/PictureStrip.h"
@@ -167,6 +168,11 @@ Ragdoll* FightStage::AddStill(float x, float groundY, float health, bool bot) {
 }
 
 Ragdoll* FightStage::FighterOf(RDControlAI* ai) { return static_cast<Ragdoll*>(ai->GetDelegate()); }
+
+void FightStage::Dress(Ragdoll* fighter, const GameColor& body, const char* face) {
+    fighter->GetSkin()->bodyColor = body;
+    fighter->GetSkin()->SetFace(new GameSprite(Image(face)), false);
+}
 
 void FightStage::Tick(int frames) {
     for (int i = 0; i < frames; ++i) {

@@ -30,6 +30,7 @@
 #include "platform/RecordingBackend.h"
 #include "platform/Renderer.h"
 #include "shell/GameCamera.h"
+#include "shell/GameColor.h"
 #include "shell/GameContext.h"
 #include "shell/GameGraphic.h"
 #include "shell/GameImage.h"
@@ -92,6 +93,8 @@ public:
     // A fighter whose control does nothing (a bot's control when asked), dying for 30 ticks.
     Ragdoll* AddStill(float x, float groundY = 0, float health = 1000, bool bot = false);
     static Ragdoll* FighterOf(RDControlAI* ai);
+    // A fighter's look for pictures: its skin's body colour and a face picture of GameData.
+    void Dress(Ragdoll* fighter, const GameColor& body, const char* face);
 
     // --- Frames ---
     // One frame as the main screen runs it: the camera's input, the physics step, the bare
