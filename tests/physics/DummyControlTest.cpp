@@ -62,7 +62,9 @@ TEST_F(Dummy, WalksToTheMiddleFirstThenWandersNearItsOpponentInsideTheBox) {
         attacked = attacked || fighter->GetBone()->IsAttacking();
         if (control->walkPoint.x != lastPoint) {
             // The first wait is 0: the first point comes as it reaches x = 0.
-            if (points == 0) EXPECT_LE(std::fabs(fighter->GetPosition().x), bias);
+            if (points == 0) {
+                EXPECT_LE(std::fabs(fighter->GetPosition().x), bias);
+            }
             lastPoint = control->walkPoint.x;
             ++points;
             const float t = opponent->GetPosition().x;
