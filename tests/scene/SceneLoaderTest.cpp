@@ -19,7 +19,7 @@
 namespace {
 
 struct Layers {
-    explicit Layers(std::vector<MaskLayer*> v) {
+    explicit Layers(const std::vector<MaskLayer*>& v) {
         for (MaskLayer* l : v) list.emplace_back(l);
     }
     size_t size() const { return list.size(); }
