@@ -49,6 +49,19 @@ void CheckPaths(const MaskLayer& layer) {
     }
 }
 
+std::vector<PhysicWorld*> WorldsOf(PhysicWorld& battle, const std::vector<std::unique_ptr<PhysicWorld>>& scenery) {
+    std::vector<PhysicWorld*> all = {&battle};
+    for (const auto& w : scenery) all.push_back(w.get());
+    return all;
+}
+
+bool BuiltByALayer(const std::vector<MaskLayer*>& layers, b2Body* body) {
+    for (const MaskLayer* layer : layers)
+        for (const b2Body* b : layer->bodies)
+            if (b == body) return true;
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -86,6 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (MaskEntity* slider : sliders)
                 if (SceneEntity* e = slider->GenerateSimpleEntity(world)) entities.push_back(e);
         }
+        // Joints hold only bodies their own layer built, or the world's anchor.
+        for (PhysicWorld* w : WorldsOf(battle, scenery))
+            for (b2Joint* j = w->world->GetJointList(); j; j = j->GetNext())
+                for (b2Body* b : {j->GetBodyA(), j->GetBodyB()})
+                    if (b != w->anchorBody && !BuiltByALayer(layers, b)) std::abort();
         for (int frame = 0; frame < 20; ++frame) {
             battle.Update();
             for (auto& w : scenery) w->Update();

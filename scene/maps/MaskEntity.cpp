@@ -63,13 +63,13 @@ void MaskEntity::AddRangeToHeight(float d) {
     if (h > MIN_NUDGED_SIZE && h < MAX_NUDGED_SIZE) sprite->height = h;
 }
 
-void MaskEntity::AddRangeToPosition(b2Vec2 d) { sprite->position += d; }
+void MaskEntity::AddRangeToPosition(b2Vec2 d) { SetPosition(GetPosition() + d); }
 void MaskEntity::AddRangeToAngle(float d) { sprite->angle += d; }
 void MaskEntity::UpdateExtraInfo() {}
 bool MaskEntity::CheckPoint(b2Vec2 p) { return sprite->CheckPointPixel(p); }
 
 bool MaskEntity::CheckOverlap(b2Vec2 lower, b2Vec2 upper) {
-    const b2Vec2 p = sprite->position;
+    const b2Vec2 p = GetPosition();
     return p.x > lower.x && p.x < upper.x && p.y > lower.y && p.y < upper.y;
 }
 

@@ -51,7 +51,7 @@ public:
     virtual void AddRangeToAngle(float delta);
     // Toggles the subclass's flag; nothing here.
     virtual void UpdateExtraInfo();
-    // Hit tests: the sprite's pixels; the position strictly inside the box.
+    // Hit tests: the sprite's pixels; the mask's position strictly inside the box.
     virtual bool CheckPoint(b2Vec2 p);
     virtual bool CheckOverlap(b2Vec2 lower, b2Vec2 upper);
     // The live entity (owned by the caller; null when the mask makes none) and its bodies
