@@ -13,8 +13,8 @@
 #include "scene/maps/MagicPenMask.h"
 #include "scene/maps/SimpleEffectMask.h"
 #include "shell/GameSprite.h"
-#include "tests/common/TestFixtures.h"
 #include "tests/scene/SceneTestUtil.h"
+#include "tests/support/base/TestFiles.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 
 #include "physics/core/B2Compat.h"
 #include "physics/core/PhysicConstants.h"
-#include "platform/Image.h"
 #include "platform/RenderTarget.h"
 #include "scene/maps/FlatShip.h"
 #include "scene/maps/GroundShip.h"
@@ -21,12 +20,15 @@
 #include "scene/maps/RoomShip.h"
 #include "scene/maps/SceneMapDelegate.h"
 #include "shell/GameCustomImage.h"
+#include "shell/GameGlobals.h"
+#include "shell/GameImageManager.h"
 #include "shell/GameSprite.h"
-#include "tests/physics/RagdollTestUtil.h"
+#include "tests/support/FightStage.h"
+#include "tests/support/PictureStrip.h"
+#include "tests/support/WorldSteps.h"
+#include "tests/support/base/TestFiles.h"
 
 namespace {
-
-const std::string kFrames = std::string(TAMVIK_BINARY_DIR) + "/tests/frames/";
 
 struct Ship {
     const char* name;
@@ -48,12 +50,6 @@ std::vector<b2Vec2> BoxCentres(b2Body* body) {
     }
     std::sort(out.begin(), out.end(), [](b2Vec2 a, b2Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     return out;
-}
-
-// How far the torso leans from upright, in radians.
-float TorsoLean(RDBone* bone) {
-    const b2Vec2 t = bone->GetBodyPartPosition(BODY_CHEST) - bone->GetBodyPartPosition(BODY_HIP);
-    return std::fabs(std::atan2(t.x, t.y));
 }
 
 // The highest surface of the body straight under the point, or -1e9.
@@ -275,10 +271,11 @@ TEST(Ships, AFighterDroppedOnEachDeckStandsOnIt) {
         camera->UpdateCamera();
         camera->zoom = camera->viewWorldWidth / 135;
         camera->UpdateCamera();
-        const std::string white = FreshTestDir(std::string("ship_") + s.name) + "/white.png";
-        std::vector<std::uint8_t> px(16 * 16 * 4, 255);
-        ASSERT_TRUE(platform::Image::WritePNG(white, 16, 16, px.data(), false));
-        GameImage plain(white, "white", false);
+        GameImage plain(WriteTestPng(FreshTestDir(std::string("ship_") + s.name) + "/white.png", 16, 16,
+                                     [](int, int) {
+                                         return Px{255, 255, 255, 255};
+                                     }),
+                        "white", false);
         GameCustomImage shot(kW, kH);
         GameGraphic* g = stage.Graphic();
         g->PushTargetDraw(&shot);
@@ -289,17 +286,14 @@ TEST(Ships, AFighterDroppedOnEachDeckStandsOnIt) {
         stage.ragdolls->Draw(g);
         g->PopTargetDraw();
         stage.Render();
-        std::vector<std::uint8_t> bottomUp;
-        ASSERT_TRUE(shot.renderTexture->ReadPixels(bottomUp));
-        std::vector<std::uint8_t> rows(bottomUp.size());
-        const size_t stride = static_cast<size_t>(kW) * 4;
-        for (int y = 0; y < kH; ++y)
-            std::copy(&bottomUp[static_cast<size_t>(kH - 1 - y) * stride],
-                      &bottomUp[static_cast<size_t>(kH - y) * stride], &rows[static_cast<size_t>(y) * stride]);
-        platform::FileUtils::MakeDirectories(kFrames);
-        const std::string path = kFrames + "ship_" + s.name + ".png";
-        ASSERT_TRUE(platform::Image::WritePNG(path, kW, kH, rows.data(), false)) << path;
+        std::vector<std::uint8_t> pixels;
+        ASSERT_TRUE(shot.renderTexture->ReadPixels(pixels));
+        PictureStrip strip;
+        ASSERT_TRUE(strip.Add(pixels, kW, kH, true));
+        const std::string path = PictureStrip::FramePath(std::string("ship_") + s.name);
+        ASSERT_TRUE(strip.Write(path)) << path;
         // The hull is there: steel-grey pixels below the deck line, in the middle.
+        const std::vector<std::uint8_t>& rows = strip.Frame(0);
         int steel = 0;
         for (int y = kH / 2; y < kH; ++y)
             for (int x = kW / 3; x < 2 * kW / 3; ++x) {
