@@ -39,6 +39,9 @@ enum EntityTypeEnum : int {
     ENTITY_TILE_Y = 31,       // tiles of (body width, image height)
     ENTITY_TILE = 32,         // tiles of the image's own size
 };
+static_assert(ENTITY_DECORATION == 1 && ENTITY_BOMB == 9 && ENTITY_JOINT_SLIDER == 15 && ENTITY_GRASS == 21 &&
+                  ENTITY_PEN_CHAIN == 24 && ENTITY_BODY_BOX == 27 && ENTITY_TILE_X == 30 && ENTITY_TILE == 32,
+              "body types are stored in the map data files");
 
 // The common base of the map masks (what the loader reads) and the live entities of a
 // map layer (what the masks build): a body type and the file's tag. Updated and drawn

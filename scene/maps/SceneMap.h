@@ -27,6 +27,8 @@ enum SceneMapEnum : int {
     MAP_CITY = 11,
     MAP_COUNT = 12,
 };
+static_assert(MAP_FLAT_SHIP == 0 && MAP_INFINITE_SHIP == 3 && MAP_GRASS == 4 && MAP_CITY == 11,
+              "map numbers are stored in the settings file and key the best scores");
 
 // The base of every battle map: where fighters enter, how wide the walkable deck is and
 // how far the map reaches. A subclass builds its bodies in the battle's physics world in

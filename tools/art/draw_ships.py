@@ -43,7 +43,7 @@ W, H = 1000, 70
 hull = "M4,12 L996,12 C990,40 800,64 500,66 C200,64 10,40 4,12 Z"
 flat = (
     # the deck plate seen from above, behind the fighters' feet
-    f'<path d="M24,3 L976,3 L996,12 L4,12 Z" fill="{CLOUD}" {OL}/>'
+    f'<path d="M24,4 L976,4 L996,12 L4,12 Z" fill="{CLOUD}" {OL}/>'
     f'<path d="M60,7.5 L940,7.5" stroke="{STEEL}" stroke-width="2" stroke-dasharray="30 14"/>'
     # the hull side
     f'<path d="{hull}" fill="{STEEL}" {OL}/>'
@@ -62,12 +62,12 @@ earth = top + " L996,30 L996,96 C800,104 200,104 4,96 L4,30 Z"
 grass_band = [(x, y + 10) for x, y in DECK]
 ground = (
     # the steel hull carrying the earth
-    f'<path d="M2,84 L998,84 L950,168 L50,168 Z" fill="{STEEL}" {OL}/>'
+    f'<path d="M4,84 L996,84 L950,168 L50,168 Z" fill="{STEEL}" {OL}/>'
     f'<path d="M90,150 L910,150 L950,168 L50,168 Z" fill="{STEEL_DARK}"/>'
     f'<path d="M14,104 L986,104" stroke="{SLATE}" stroke-width="6"/>'
     + rivets(range(80, 960, 80), 126, 5)
     + f'<path d="M50,168 L950,168 L900,192 L100,192 Z" fill="{SLATE}" {OL}/>'
-    f'<path d="M2,84 L998,84 L950,168 L50,168 Z" fill="none" {OL}/>'
+    f'<path d="M4,84 L996,84 L950,168 L50,168 Z" fill="none" {OL}/>'
     # earth with a grass top along the deck edge
     f'<path d="{earth}" fill="{BROWN}" {OL}/>'
     f'<path d="M10,80 C200,92 800,92 990,80 L996,96 C800,104 200,104 4,96 Z" fill="{BROWN_DARK}"/>'
@@ -85,8 +85,8 @@ write("game_images/map/ground_ship/ship", W, H, ground)
 def pad(name, w, h):
     """A steel platform: its top face above the middle row (where fighters stand), its front below."""
     m = h / 2
-    body = (f'<path d="M{fmt(w * 0.05)},3 L{fmt(w * 0.95)},3 L{w - 3},{fmt(m)} L3,{fmt(m)} Z" fill="{CLOUD}" {OL}/>'
-            f'<rect x="3" y="{fmt(m)}" width="{w - 6}" height="{fmt(h - m - 3)}" rx="3" fill="{STEEL}" {OL}/>'
+    body = (f'<path d="M{fmt(w * 0.05)},4 L{fmt(w * 0.95)},4 L{w - 4},{fmt(m)} L4,{fmt(m)} Z" fill="{CLOUD}" {OL}/>'
+            f'<rect x="4" y="{fmt(m)}" width="{w - 8}" height="{fmt(h - m - 4)}" rx="3" fill="{STEEL}" {OL}/>'
             f'<path d="M8,{fmt(m + (h - m) * 0.45)} L{w - 8},{fmt(m + (h - m) * 0.45)}" stroke="{SLATE}" stroke-width="4"/>'
             + rivets([w * f for f in (0.12, 0.5, 0.88)], m + (h - m) * 0.45, 3)
             + f'<path d="M{fmt(w * 0.1)},{fmt(m / 2 + 1)} L{fmt(w * 0.4)},{fmt(m / 2 + 1)}" {GLINT}/>')
@@ -95,11 +95,11 @@ def pad(name, w, h):
 
 def feet(name, w, h):
     """A pillar under a platform: a steel column with slate bands."""
-    body = (f'<rect x="{fmt(w * 0.18)}" y="2" width="{fmt(w * 0.64)}" height="{h - 4}" fill="{STEEL}" {OL}/>'
-            f'<rect x="{fmt(w * 0.55)}" y="4" width="{fmt(w * 0.25)}" height="{h - 8}" fill="{STEEL_DARK}"/>'
-            f'<rect x="{fmt(w * 0.18)}" y="2" width="{fmt(w * 0.64)}" height="{h - 4}" fill="none" {OL}/>'
-            + "".join(f'<rect x="3" y="{fmt(y)}" width="{w - 6}" height="12" rx="3" fill="{SLATE}" {THIN}/>'
-                      for y in (4, h * 0.5 - 6, h - 40))
+    body = (f'<rect x="{fmt(w * 0.18)}" y="4" width="{fmt(w * 0.64)}" height="{h - 8}" fill="{STEEL}" {OL}/>'
+            f'<rect x="{fmt(w * 0.55)}" y="6" width="{fmt(w * 0.25)}" height="{h - 12}" fill="{STEEL_DARK}"/>'
+            f'<rect x="{fmt(w * 0.18)}" y="4" width="{fmt(w * 0.64)}" height="{h - 8}" fill="none" {OL}/>'
+            + "".join(f'<rect x="4" y="{fmt(y)}" width="{w - 8}" height="12" rx="3" fill="{SLATE}" {THIN}/>'
+                      for y in (5, h * 0.5 - 6, h - 40))
             + f'<path d="M{fmt(w * 0.3)},22 L{fmt(w * 0.3)},{fmt(h * 0.4)}" {GLINT}/>')
     write("game_images/map/ground_ship/" + name, w, h, body)
 
@@ -127,12 +127,12 @@ room = (
     + "".join(rivets([29.5, 870.5], y, 5) for y in range(110, 540, 100))
     # the roof: its underside is row 61
     + f'<path d="M300,30 Q450,-6 600,30 Z" fill="{SKY}" fill-opacity="0.85" {OL}/>'
-    f'<rect x="2" y="26" width="896" height="35" rx="10" fill="{CLOUD}" {OL}/>'
+    f'<rect x="4" y="26" width="892" height="35" rx="10" fill="{CLOUD}" {OL}/>'
     f'<path d="M14,48 L886,48" stroke="{STEEL}" stroke-width="5"/>'
     f'<path d="M30,36 L330,36" {GLINT}/>'
     # the floor: its top is row 546
-    f'<path d="M2,546 L898,546 L878,596 L22,596 Z" fill="{STEEL}" {OL}/>'
-    f'<path d="M2,546 L898,546 L896,556 L4,556 Z" fill="{CLOUD}" {THIN}/>'
+    f'<path d="M4,546 L896,546 L876,594 L24,594 Z" fill="{STEEL}" {OL}/>'
+    f'<path d="M4,546 L896,546 L894,556 L6,556 Z" fill="{CLOUD}" {THIN}/>'
     f'<path d="M12,572 L888,572" stroke="{SLATE}" stroke-width="5"/>'
     + rivets(range(80, 900, 92), 584, 4)
 )
@@ -157,13 +157,13 @@ write("game_images/map/infinite_ship/ship", W, H, tile)
 # Two blades through a hub along x. The game squeezes the bar to half its height at full
 # spread, so the shapes are drawn twice as tall as they show.
 W, H = 140, 28
-blade = "M70,14 C60,4 30,3 6,8 C2,10 2,18 6,20 C30,25 60,24 70,14 Z"
+blade = "M70,14 C60,4 30,3 9,8 C5,10 5,18 9,20 C30,25 60,24 70,14 Z"
 prop = (f'<path d="{blade}" fill="{STEEL}" {OL}/>'
         f'<path d="{blade}" fill="{STEEL}" {OL} transform="rotate(180 70 14)"/>'
         f'<path d="M16,12 L50,10" {GLINT}/>'
         f'<circle cx="70" cy="14" r="9" fill="{GOLD}" {OL}/>')
 write("game_images/propeller", W, H, prop)
-W, H = 16, 40
+W, H = 20, 40
 write("game_images/propeller_stick", W, H,
-      f'<rect x="3" y="2" width="10" height="36" rx="3" fill="{SLATE}" {OL}/>'
-      f'<rect x="2" y="26" width="12" height="8" rx="2" fill="{GOLD}" {THIN}/>')
+      f'<rect x="5" y="4" width="10" height="32" rx="3" fill="{SLATE}" {OL}/>'
+      f'<rect x="4" y="26" width="12" height="8" rx="2" fill="{GOLD}" {THIN}/>')
