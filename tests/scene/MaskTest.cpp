@@ -15,7 +15,7 @@
 #include "scene/maps/MagicPenChainMask.h"
 #include "scene/maps/MagicPenMask.h"
 #include "shell/GameSprite.h"
-#include "tests/scene/SceneTestUtil.h"
+#include "tests/scene/MapStage.h"
 
 namespace {
 

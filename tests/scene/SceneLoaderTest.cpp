@@ -12,8 +12,9 @@
 #include "scene/maps/JointMask.h"
 #include "scene/maps/MagicPenMask.h"
 #include "scene/maps/SimpleEffectMask.h"
+#include "shell/GameImage.h"
 #include "shell/GameSprite.h"
-#include "tests/scene/SceneTestUtil.h"
+#include "tests/scene/MapStage.h"
 #include "tests/support/base/TestFiles.h"
 
 namespace {

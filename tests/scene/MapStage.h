@@ -1,7 +1,8 @@
 #pragma once
-// A light stage for map data and mask tests: a game context whose image manager holds
-// pictures of known sizes (no files, no host), a physics world, and the building of a
-// loaded layer's ground and masks as a map builds them (sliders last).
+// A light stage for map data and mask tests: pictures of known sizes (PictureContext: no
+// files, no host), a physics world, and the building of a loaded layer's ground and masks
+// as a map builds them (sliders last). The stage owns the layers, their entities and
+// grounds, and removes them before its world. Main thread only.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,37 +15,17 @@
 #include "scene/maps/MaskEntity.h"
 #include "scene/maps/MaskLayer.h"
 #include "scene/maps/SceneLoader.h"
-#include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
-#include "shell/GameImage.h"
-#include "shell/GameImageManager.h"
-
-// A picture of a size and nothing else.
-class SizedImage : public GameImage {
-public:
-    SizedImage(const std::string& n, int w, int h) {
-        name = n;
-        SetSize(w, h);
-    }
-};
+#include "tests/support/PictureContext.h"
 
 class MapStage {
 public:
-    MapStage() : old_(GAME_CONTEXT) {
+    // Unknown names get the first picture, "blank".
+    MapStage() : pictures_({{"blank", 16, 16}, {"square", 100, 100}, {"wide", 200, 100}, {"dot", 6, 6}}) {
         WORLD_SPEED_RATIO = 1;
-        // Unknown names get the first picture, as in the game.
-        for (auto [n, w, h] : {std::tuple<const char*, int, int>{"blank", 16, 16},
-                               {"square", 100, 100},
-                               {"wide", 200, 100},
-                               {"dot", 6, 6}})
-            context_.imageManager->images.push_back(new SizedImage(n, w, h));
-        GAME_CONTEXT = &context_;
         world.world->SetAllowSleeping(false);
     }
-    ~MapStage() {
-        Clear();
-        GAME_CONTEXT = old_;
-    }
+    ~MapStage() { Clear(); }
 
     std::vector<MaskLayer*> Parse(std::string text, SceneLoader::Report* report = nullptr) {
         text.push_back('\0');
@@ -95,12 +76,12 @@ public:
         return out;
     }
 
+private:
+    PictureContext pictures_;  // first: the sprites below hold its pictures
+
+public:
     PhysicWorld world;
     std::vector<std::unique_ptr<MaskLayer>> layers;
     std::vector<std::unique_ptr<SceneEntity>> entities;
     std::vector<b2Body*> grounds;
-
-private:
-    GameContext context_;
-    GameContext* old_;
 };
