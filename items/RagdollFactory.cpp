@@ -3,13 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "items/abilities/RDItemAir.h"
+#include "items/abilities/RDItemFire.h"
+#include "items/abilities/RDItemKiBall.h"
+#include "items/abilities/RDItemLightning.h"
 #include "items/abilities/RDPFire.h"
 #include "items/abilities/RDPMelee.h"
 #include "items/abilities/RDPStrongAttack.h"
+#include "items/abilities/RDSkillFire.h"
+#include "items/abilities/RDSkillKi.h"
+#include "items/abilities/RDSkillLightning.h"
 #include "items/weapons/RDItemAxe.h"
+#include "items/weapons/RDItemGun.h"
 #include "items/weapons/RDItemHammer.h"
+#include "items/weapons/RDItemLazer.h"
 #include "items/weapons/RDItemLightsaber.h"
 #include "items/weapons/RDItemSabre.h"
+#include "items/weapons/RDItemSniper.h"
 #include "items/weapons/RDItemSpear.h"
 #include "items/weapons/RDItemSword.h"
 #include "items/worldplugins/RDWPSoundText.h"
@@ -214,8 +224,24 @@ void RagdollFactory::Weaponize(Ragdoll* ragdoll, int level) {
 // ---------------- Skills, plugins, items ----------------
 
 RDSkill* RagdollFactory::CreateRDSkill(SkillTypeEnum kind) {
-    (void)kind;
-    return nullptr;
+    RDSkill* skill = nullptr;
+    switch (kind) {
+        case SKILL_FIRE:
+            skill = new RDSkillFire(world);
+            skill->power = static_cast<float>(GetWeaponInfo(RD_ITEM_FIRE).power);
+            break;
+        case SKILL_LIGHTNING:
+            skill = new RDSkillLightning(world);
+            skill->power = static_cast<float>(GetWeaponInfo(RD_ITEM_LIGHTNING).power);
+            break;
+        case SKILL_KI:
+            skill = new RDSkillKi();
+            skill->power = KI_POWER;
+            break;
+        default:
+            break;
+    }
+    return skill;
 }
 
 RDPlugin* RagdollFactory::CreateRDPlugin(RDPluginTypeEnum kind) {
@@ -253,6 +279,20 @@ RDItem* RagdollFactory::NewItem(RDItemTypeEnum type, const b2Vec2& p) {
             return new RDItemAxe(world, p);
         case RD_ITEM_LIGHTSABER:
             return new RDItemLightsaber(world, p);
+        case RD_ITEM_FIRE:
+            return new RDItemFire(world, p);
+        case RD_ITEM_AIR:
+            return new RDItemAir(world, p);
+        case RD_ITEM_LIGHTNING:
+            return new RDItemLightning(world, p);
+        case RD_ITEM_KI_BALL:
+            return new RDItemKiBall(world, p);
+        case RD_ITEM_LAZER:
+            return new RDItemLazer(world, p);
+        case RD_ITEM_GUN:
+            return new RDItemGun(world, p);
+        case RD_ITEM_SNIPER:
+            return new RDItemSniper(world, p);
         default:
             return nullptr;
     }

@@ -3,15 +3,28 @@
 // plugins it makes, on a real world with the built pictures.
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "items/RagdollFactory.h"
+#include "items/abilities/RDItemAir.h"
+#include "items/abilities/RDItemFire.h"
+#include "items/abilities/RDItemKiBall.h"
+#include "items/abilities/RDItemLightning.h"
 #include "items/abilities/RDPFire.h"
 #include "items/abilities/RDPMelee.h"
 #include "items/abilities/RDPStrongAttack.h"
+#include "items/weapons/RDItemAxe.h"
+#include "items/weapons/RDItemGun.h"
+#include "items/weapons/RDItemHammer.h"
+#include "items/weapons/RDItemLazer.h"
+#include "items/weapons/RDItemLightsaber.h"
+#include "items/weapons/RDItemSabre.h"
+#include "items/weapons/RDItemSniper.h"
+#include "items/weapons/RDItemSpear.h"
 #include "items/weapons/RDItemSword.h"
 #include "items/worldplugins/RDWPSoundText.h"
 #include "physics/control/RDControlAI.h"
@@ -20,6 +33,11 @@
 #include "tests/support/ItemStage.h"
 
 namespace {
+
+template <class Item>
+bool Is(RDItem* item) {
+    return dynamic_cast<Item*>(item) != nullptr;
+}
 
 class Factory : public ::testing::Test {
 protected:
@@ -257,6 +275,38 @@ TEST_F(Factory, PluginsAndSkillsByKind) {
         EXPECT_EQ(factory->CreateRDPlugin(kind, BODY_LEFT_HAND_BOX, RD_ITEM_SWORD), nullptr) << kind;
     for (SkillTypeEnum kind : {SKILL_NONE, static_cast<SkillTypeEnum>(1), static_cast<SkillTypeEnum>(9)})
         EXPECT_EQ(factory->CreateRDSkill(kind), nullptr) << kind;
+}
+
+TEST_F(Factory, EveryItemTypeMakesItsClass) {
+    struct Case {
+        RDItemTypeEnum type;
+        bool (*is)(RDItem*);
+        float power;
+    };
+    const Case cases[] = {
+        {RD_ITEM_SWORD, Is<RDItemSword>, 150},
+        {RD_ITEM_SABRE, Is<RDItemSabre>, 120},
+        {RD_ITEM_HAMMER, Is<RDItemHammer>, 180},
+        {RD_ITEM_SPEAR, Is<RDItemSpear>, 220},
+        {RD_ITEM_AXE, Is<RDItemAxe>, 180},
+        {RD_ITEM_LIGHTSABER, Is<RDItemLightsaber>, 350},
+        {RD_ITEM_FIRE, Is<RDItemFire>, 280},
+        {RD_ITEM_AIR, Is<RDItemAir>, 220},
+        {RD_ITEM_LIGHTNING, Is<RDItemLightning>, 320},
+        {RD_ITEM_KI_BALL, Is<RDItemKiBall>, 250},
+        {RD_ITEM_LAZER, Is<RDItemLazer>, 380},
+        {RD_ITEM_GUN, Is<RDItemGun>, 100},
+        {RD_ITEM_SNIPER, Is<RDItemSniper>, 200},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<RDItem> item(factory->CreateRDItem(c.type, b2Vec2(2, 3)));
+        ASSERT_NE(item, nullptr) << c.type;
+        EXPECT_TRUE(c.is(item.get())) << c.type;
+        EXPECT_EQ(item->type, c.type);
+        EXPECT_EQ(item->power, c.power) << c.type;
+        EXPECT_EQ(item->appearTime, 800) << c.type;
+        EXPECT_EQ(static_cast<RDBodyItem*>(item.get())->soundText, static_cast<SoundText*>(words)) << c.type;
+    }
 }
 
 TEST_F(Factory, ItemsLieWithTheirTablePowerSinkAndAppearTime) {
