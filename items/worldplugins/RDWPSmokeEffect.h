@@ -3,17 +3,10 @@
 
 #include <box2d/b2_math.h>
 
+#include "items/effects/StructSmokeParticle.h"
 #include "physics/ragdoll/RDWorldPlugin.h"
 
 class GameSprite;
-
-// One puff of smoke; live while its life is above 0.
-struct StructSmokeParticle {
-    float life = 0;
-    float angle = 0;
-    b2Vec2 position{0, 0};
-    float scale = 0;  // factor on the image's size
-};
 
 // Puffs of smoke where a fist, a foot, a strong attack or a glove lands (world plugin 1).
 // A puff grows while it fades, faster at higher world speed: one of life 0.9 lasts 90 ticks
