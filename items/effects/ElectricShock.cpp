@@ -76,7 +76,8 @@ void ElectricShock::DrawAura(GameGraphic* graphic) {
 void ElectricShock::DrawChain(GameGraphic* graphic, int first, const b2Vec2& jitter) {
     b2Vec2 points[3];
     for (int k = 0; k < 3; ++k) {
-        b2Body* body = bodies[static_cast<size_t>(order[static_cast<size_t>(first + k)])];
+        const size_t place = static_cast<size_t>(first) + static_cast<size_t>(k);
+        b2Body* body = bodies[static_cast<size_t>(order[place])];
         if (!body) return;
         points[k] = body->GetPosition() + GameUtility::RotateVector(jitter, GameUtility::RandomFloat(-PI, PI));
     }
