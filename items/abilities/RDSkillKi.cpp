@@ -117,7 +117,8 @@ void RDSkillKi::SpawnFlame(const b2Vec2& lo, const b2Vec2& cell, float centreX, 
     KiParticle& p = dead != particles.end() ? *dead : particles.emplace_back();
     p.alpha = 0.01f;
     p.alphaSpeed = 0.1f;
-    const float column = static_cast<float>(index % 3), row = static_cast<float>(index / 3);
+    const int columnIndex = index % 3, rowIndex = index / 3;  // a whole cell of the grid
+    const float column = static_cast<float>(columnIndex), row = static_cast<float>(rowIndex);
     p.position = lo + b2Vec2((column + GameUtility::RandomFloat(0, 1)) * cell.x,
                              (row + GameUtility::RandomFloat(0, 1)) * cell.y - 1);
     const float dx = p.position.x - centreX;

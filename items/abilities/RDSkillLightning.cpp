@@ -111,8 +111,8 @@ void RDSkillLightning::DrawAura(GameGraphic* graphic) {
     for (int chain = 0; chain < 2; ++chain) {
         b2Vec2 points[3];
         bool whole = true;
-        for (int k = 0; k < 3; ++k) {
-            b2Body* body = bodies[static_cast<size_t>(order[static_cast<size_t>(chain * 3 + k)])];
+        for (size_t k = 0; k < 3; ++k) {
+            b2Body* body = bodies[static_cast<size_t>(order[static_cast<size_t>(chain) * 3 + k])];
             whole = whole && body;
             if (body)
                 points[k] = body->GetPosition() +
