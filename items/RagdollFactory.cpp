@@ -13,7 +13,15 @@
 #include "items/abilities/RDSkillFire.h"
 #include "items/abilities/RDSkillKi.h"
 #include "items/abilities/RDSkillLightning.h"
+#include "items/thrown/RDItemBomb.h"
+#include "items/thrown/RDItemBombBlash.h"
+#include "items/thrown/RDItemBombFrozen.h"
+#include "items/thrown/RDItemKunai.h"
+#include "items/thrown/RDItemRock.h"
+#include "items/thrown/RDItemShuriken.h"
 #include "items/weapons/RDItemAxe.h"
+#include "items/weapons/RDItemClaw.h"
+#include "items/weapons/RDItemGlove.h"
 #include "items/weapons/RDItemGun.h"
 #include "items/weapons/RDItemHammer.h"
 #include "items/weapons/RDItemLazer.h"
@@ -267,6 +275,20 @@ RDPlugin* RagdollFactory::CreateRDPlugin(RDPluginTypeEnum kind, BodyTypeEnum han
 
 RDItem* RagdollFactory::NewItem(RDItemTypeEnum type, const b2Vec2& p) {
     switch (type) {
+        case RD_ITEM_SHURIKEN:
+            return new RDItemShuriken(world, p);
+        case RD_ITEM_KUNAI:
+            return new RDItemKunai(world, p);
+        case RD_ITEM_BOMB:
+            return new RDItemBomb(world, p);
+        case RD_ITEM_BOMB_FROZEN:
+            return new RDItemBombFrozen(world, p);
+        case RD_ITEM_BOMB_BLASH:
+            return new RDItemBombBlash(world, p);
+        case RD_ITEM_CLAW:
+            return new RDItemClaw(world, p);
+        case RD_ITEM_GLOVE:
+            return new RDItemGlove(world, p);
         case RD_ITEM_SWORD:
             return new RDItemSword(world, p);
         case RD_ITEM_SABRE:
@@ -293,14 +315,13 @@ RDItem* RagdollFactory::NewItem(RDItemTypeEnum type, const b2Vec2& p) {
             return new RDItemGun(world, p);
         case RD_ITEM_SNIPER:
             return new RDItemSniper(world, p);
-        default:
-            return nullptr;
+        default:  // the rock, and every type without an item class (food and bullets too)
+            return new RDItemRock(world, p);
     }
 }
 
 RDItem* RagdollFactory::CreateRDItem(RDItemTypeEnum type, const b2Vec2& position) {
     RDItem* item = NewItem(type, position);
-    if (!item) return nullptr;
     item->power = static_cast<float>(GetWeaponInfo(type).power);
     item->SetGameSoundText(soundText);
     item->SetAppearTime(ITEM_APPEAR_TICKS);

@@ -94,6 +94,8 @@ TEST(BotArms, BotsOfLevelsOneToTwelveSideBySide) {
     for (int level = 1; level <= 12; ++level) {
         Ragdoll* bot = bots[static_cast<size_t>(level - 1)];
         EXPECT_NE(FaceOf(bot).find("helmet"), std::string::npos) << level;
+        ASSERT_NE(bot->GetUsingItem(BODY_LEFT_HAND_BOX), nullptr) << level;  // armed by its hand plugin
+        EXPECT_EQ(bot->GetUsingItem(BODY_RIGHT_HAND_BOX) != nullptr, level != 7 && level != 10 && level != 11) << level;
         // Each wears something on its head: pixels that are not the sky around the head.
         const auto notSky = [](const std::uint8_t* p) { return !(p[2] > 220 && p[1] > 200 && p[0] > 170); };
         EXPECT_GT(film.CountAround(0, bot->GetBone()->GetBodyPartPosition(BODY_HEAD), 1.5f, 1.5f, notSky), 100)

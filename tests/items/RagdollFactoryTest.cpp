@@ -17,7 +17,15 @@
 #include "items/abilities/RDPFire.h"
 #include "items/abilities/RDPMelee.h"
 #include "items/abilities/RDPStrongAttack.h"
+#include "items/thrown/RDItemBomb.h"
+#include "items/thrown/RDItemBombBlash.h"
+#include "items/thrown/RDItemBombFrozen.h"
+#include "items/thrown/RDItemKunai.h"
+#include "items/thrown/RDItemRock.h"
+#include "items/thrown/RDItemShuriken.h"
 #include "items/weapons/RDItemAxe.h"
+#include "items/weapons/RDItemClaw.h"
+#include "items/weapons/RDItemGlove.h"
 #include "items/weapons/RDItemGun.h"
 #include "items/weapons/RDItemHammer.h"
 #include "items/weapons/RDItemLazer.h"
@@ -284,6 +292,14 @@ TEST_F(Factory, EveryItemTypeMakesItsClass) {
         float power;
     };
     const Case cases[] = {
+        {RD_ITEM_SHURIKEN, Is<RDItemShuriken>, 80},
+        {RD_ITEM_KUNAI, Is<RDItemKunai>, 80},
+        {RD_ITEM_ROCK, Is<RDItemRock>, 50},
+        {RD_ITEM_BOMB, Is<RDItemBomb>, 220},
+        {RD_ITEM_BOMB_FROZEN, Is<RDItemBombFrozen>, 160},
+        {RD_ITEM_BOMB_BLASH, Is<RDItemBombBlash>, 160},
+        {RD_ITEM_CLAW, Is<RDItemClaw>, 100},
+        {RD_ITEM_GLOVE, Is<RDItemGlove>, 60},
         {RD_ITEM_SWORD, Is<RDItemSword>, 150},
         {RD_ITEM_SABRE, Is<RDItemSabre>, 120},
         {RD_ITEM_HAMMER, Is<RDItemHammer>, 180},
@@ -303,9 +319,19 @@ TEST_F(Factory, EveryItemTypeMakesItsClass) {
         ASSERT_NE(item, nullptr) << c.type;
         EXPECT_TRUE(c.is(item.get())) << c.type;
         EXPECT_EQ(item->type, c.type);
+        EXPECT_EQ(item->uses, 1) << c.type;
         EXPECT_EQ(item->power, c.power) << c.type;
         EXPECT_EQ(item->appearTime, 800) << c.type;
         EXPECT_EQ(static_cast<RDBodyItem*>(item.get())->soundText, static_cast<SoundText*>(words)) << c.type;
+    }
+    // Types without an item class are rocks with the rock's power: food, the bullets, the
+    // empty slot, the two numbers no item has, and numbers out of range.
+    for (int type : {0, 4, 12, 21, 22, 26, -1, 27, 1000}) {
+        std::unique_ptr<RDItem> item(factory->CreateRDItem(static_cast<RDItemTypeEnum>(type), b2Vec2(2, 3)));
+        ASSERT_TRUE(Is<RDItemRock>(item.get())) << type;
+        EXPECT_EQ(item->type, RD_ITEM_ROCK) << type;
+        EXPECT_EQ(item->power, 50) << type;
+        EXPECT_EQ(item->appearTime, 800) << type;
     }
 }
 
