@@ -26,7 +26,7 @@ class RDWPSoundText;
 // world, not the sound-word plugin, which both outlive it. The main screen keeps one in
 // RD_FACTORY while the battle screen exists; the character page makes its own. Main
 // thread only; fighters need GAME_CONTEXT.
-class RagdollFactory : public RDItemCreator {
+class RagdollFactory final : public RDItemCreator {
 public:
     // Takes three fresh collision groups of the world: the player side's, the bots', and
     // one unused. A null sound-word plugin gives fighters and items no sink.

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr float HALF_TURN = 3.1416f;
 constexpr float TURN_TICKS = 10;
 constexpr float STAB_HURTING = 240;
 constexpr float RECOIL_EASE = 0.03f;  // radians per world tick back toward the hand

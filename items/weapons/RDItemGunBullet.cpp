@@ -75,7 +75,8 @@ void RDItemGunBullet::GoodbyeRagdoll(Ragdoll* ragdoll) {
 
 void RDItemGunBullet::Fly(GameContext* context) {
     if (!body) return;
-    const b2Vec2 next = body->GetPosition() + (GameContext::FrameFactorOf(context) * SPEED * WORLD_SPEED_RATIO) * direction;
+    const b2Vec2 next =
+        body->GetPosition() + (GameContext::FrameFactorOf(context) * SPEED * WORLD_SPEED_RATIO) * direction;
     B2Compat::SetTransform(body, next, body->GetAngle());
 }
 
@@ -93,7 +94,8 @@ void RDItemGunBullet::Update(GameContext* context) {
         return;
     }
     if (!target) CheckHitTarget();
-    const b2Vec2 next = body->GetPosition() + (GameContext::FrameFactorOf(context) * SPEED * WORLD_SPEED_RATIO) * direction;
+    const b2Vec2 next =
+        body->GetPosition() + (GameContext::FrameFactorOf(context) * SPEED * WORLD_SPEED_RATIO) * direction;
     if (target && b2Dot(next - hitPoint, direction) > 0) {  // this step would pass the target's point
         life = 0;
         DoDamage();
@@ -126,7 +128,7 @@ void RDItemGunBullet::DoDamage() {
 // ---------------- The sniper bullet ----------------
 
 void RDItemSniperBullet::GoodbyeRagdoll(Ragdoll* ragdoll) {
-    RDItem::GoodbyeRagdoll(ragdoll);
+    RDItem::GoodbyeRagdoll(ragdoll);  // NOLINT(bugprone-parent-virtual-call): no target lock to drop, it holds none
     RDBone* bone = ragdoll ? ragdoll->GetBone() : nullptr;
     if (!bone) return;
     auto it = std::find(pendingBones.begin(), pendingBones.end(), bone);

@@ -130,8 +130,9 @@ TEST(ArtInTheFight, AClinchSoundWordsAndTheFacesAtGameSize) {
             backdrop(g, kLightSky, -30, 0, -20, 20);
             backdrop(g, kNight, 0, 30, -20, 20);
             for (size_t i = 0; i < words.size(); ++i) {
-                const float x = -27 + (i % 3) * 9.5f, y = 13 - static_cast<float>(i / 3) * 6.2f;
-                const float w = std::fmin(words[i].DrawnWorldWidth(), 9);  // the widest shrunk to fit
+                const size_t row = i / 3;
+                const float x = -27 + (i % 3) * 9.5f, y = 13 - static_cast<float>(row) * 6.2f;
+                const float w = std::fmin(words[i].DrawnWorldWidth(), 9.0f);  // the widest shrunk to fit
                 word(g, words[i].name.c_str(), w, b2Vec2(x + w / 2 - 1, y), 0);
                 word(g, words[i].name.c_str(), w, b2Vec2(x + 28.5f + w / 2 - 1, y), 0);
             }
@@ -150,7 +151,8 @@ TEST(ArtInTheFight, AClinchSoundWordsAndTheFacesAtGameSize) {
                     skin.bodyColor = (n + side) % 2 ? kRed : kBlue;
                     const std::string face = "game_images/skin/stick/head/head" + std::to_string(n);
                     skin.SetFace(new GameSprite(stage.Image(face.c_str())), false);
-                    skin.DrawAvartar(g, 3, b2Vec2(-25.5f + side * 28.5f + (n % 5) * 5.2f, 11 - (n / 5) * 5.4f), true);
+                    const int row = n / 5;
+                    skin.DrawAvartar(g, 3, b2Vec2(-25.5f + side * 28.5f + (n % 5) * 5.2f, 11 - row * 5.4f), true);
                 }
         },
         true, -20);

@@ -60,7 +60,7 @@ TEST_F(Auras, TheStrikeZigzagStaysNearItsLineAndIsRenewedEveryTenthUpdate) {
         const b2Vec2 start(0, 0), end(length * 0.8f, length * 0.6f);
         LightningFireAura aura(start, end);
         const b2Vec2 d(0.8f, 0.6f), n(-0.6f, 0.8f);
-        const float amplitude = std::fmin(4, 0.08f * length);
+        const float amplitude = std::fmin(4.0f, 0.08f * length);
         for (int renewal = 0; renewal < 20; ++renewal) {
             aura.countdown = 0;
             aura.Update(start);

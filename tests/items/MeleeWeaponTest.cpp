@@ -213,6 +213,7 @@ TEST_F(Melee, LyingWeaponsFallStraightOntoTheirTipAndFightersPassThrough) {
     // The hero walks through all of them.
     const std::vector<b2Vec2> before = [&] {
         std::vector<b2Vec2> v;
+        v.reserve(items.size());
         for (RDItemMelee* i : items) v.push_back(i->GetPosition());
         return v;
     }();
