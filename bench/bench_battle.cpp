@@ -10,18 +10,33 @@
 // (and, to show that the bots fight, the damaging hits per second of game time),
 // counted after 3000 frames of fighting so that every pool and list has grown. The fight is
 // set on the tests' stage (tests/support); sounds are asked for but not played.
+//
+// BM_BattleStrikes is the same fight with the hit-effect world plugins installed (smoke,
+// smack, dizzy stars, sound words, damage numbers), without (0) or with (1) lightning
+// strikes falling on the bots one after the other, each of its 70 ticks hitting every
+// touching body part of every fighter in its circle: it shows what that fan-out of hit
+// reports costs, and counts the reports per struck fighter and frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
+#include <memory>
 #include <vector>
 
 #include "bench/common/AllocationCounter.h"
 #include "bench/common/StageStarted.h"
+#include "items/abilities/RDItemLightning.h"
+#include "items/worldplugins/RDWPDizzyEffect.h"
+#include "items/worldplugins/RDWPScoreEffect.h"
+#include "items/worldplugins/RDWPSmackEffect.h"
+#include "items/worldplugins/RDWPSmokeEffect.h"
+#include "items/worldplugins/RDWPSoundText.h"
 #include "physics/control/AIPath.h"
 #include "physics/control/RDControlAI.h"
 #include "physics/core/CorePhysicUtility.h"
 #include "physics/core/Geometry.h"
 #include "physics/ragdoll/RDBone.h"
+#include "physics/ragdoll/RDWorldPlugin.h"
 #include "physics/ragdoll/Ragdoll.h"
 #include "platform/Host.h"
 #include "shell/GameCamera.h"
@@ -98,6 +113,75 @@ struct Battle {
     FightStage stage;
 };
 
+// Counts the lightning's hit reports, and the fighters struck in each frame.
+class StrikeCounter : public RDWorldPlugin {
+public:
+    void RagdollBeAttacked(Ragdoll* ragdoll, b2Body*, float, const b2Vec2&, HitType type, void* source) override {
+        const auto* item = static_cast<const RDItem*>(source);
+        if (type != HIT_ITEM || !item || item->type != RD_ITEM_LIGHTNING) return;
+        ++reports;
+        if (std::find(struck.begin(), struck.end(), ragdoll) == struck.end()) struck.push_back(ragdoll);
+    }
+    // The end of a frame: its struck fighters are counted.
+    void EndFrame() {
+        victimFrames += static_cast<long>(struck.size());
+        struck.clear();
+    }
+    long reports = 0;
+    long victimFrames = 0;
+    std::vector<Ragdoll*> struck;
+};
+
+// The battle with the hit-effect plugins, and a thrower outside the fight (on a ledge of its
+// own, far away, in no world) whose lightning strikes land on one bot after the other, a
+// new one as soon as the last is over. Each strike forgets its thrower once let go, as when
+// the thrower has left: its bolt is not drawn across the stage, and it hits as before.
+struct StrikeBattle : Battle {
+    StrikeBattle(int count, bool strikes) : Battle(count), striking(strikes) {
+        if (!stage.started) return;
+        stage.ragdolls->AddRDWorldPlugin(new RDWPSmokeEffect());
+        stage.ragdolls->AddRDWorldPlugin(new RDWPSmackEffect());
+        stage.ragdolls->AddRDWorldPlugin(new RDWPDizzyEffect());
+        stage.ragdolls->AddRDWorldPlugin(new RDWPSoundText());
+        stage.ragdolls->AddRDWorldPlugin(new RDWPScoreEffect());
+        stage.ragdolls->AddRDWorldPlugin(counter);
+        counter->struck.reserve(64);
+        stage.Floor(-500, -5030, -4970);
+        thrower.reset(stage.MakeFighter(-5000, -500));
+        for (int i = 0; i < 1000; ++i) Frame();  // the plugins' pools and lists grow
+        counter->reports = counter->victimFrames = 0;
+    }
+    ~StrikeBattle() {
+        if (thrower) thrower->TakeItem(nullptr, BODY_RIGHT_HAND_BOX);
+        stage.ragdolls.reset();  // the strikes and plugins before the thrower
+    }
+
+    void Frame(double* parts = nullptr) {
+        if (striking && sinceStrike++ >= RDItemLightning::STRIKE_TICKS + 2) Strike();
+        Battle::Frame(parts);
+        counter->EndFrame();
+    }
+    // A new strike at the next bot: taken into the thrower's hand, let go at the bot's chest.
+    void Strike() {
+        const std::vector<Ragdoll*> bots = stage.ragdolls->GetRagdollList();
+        if (bots.empty()) return;
+        Ragdoll* target = bots[static_cast<size_t>(next++) % bots.size()];
+        auto* strike = new RDItemLightning(&stage.physics, b2Vec2(-5000, -490));
+        strike->power = 320;
+        thrower->TakeItem(strike, BODY_RIGHT_HAND_BOX);
+        strike->StartFire(target->GetBody(BODY_CHEST)->GetPosition());
+        strike->owner = nullptr;
+        stage.ragdolls->AddItem(strike);
+        sinceStrike = 0;
+    }
+
+    bool striking;
+    StrikeCounter* counter = new StrikeCounter();  // owned by the ragdoll world
+    std::unique_ptr<Ragdoll> thrower;
+    float sinceStrike = 1e9f;
+    int next = 0;
+};
+
 void BM_Battle(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Battle battle(count);
@@ -132,6 +216,40 @@ BENCHMARK(BM_Battle)
     ->Arg(8)
     ->Arg(16)
     ->Arg(32)
+    ->Iterations(1200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_BattleStrikes(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    StrikeBattle battle(count, state.range(1) != 0);
+    if (!StageStarted(state, battle.stage)) return;
+    double a = 0, b = 0, c = 0;
+    const long before = AllocationCount();
+    for (auto _ : state) {
+        double parts[3];
+        battle.Frame(parts);
+        a += parts[0];
+        b += parts[1];
+        c += parts[2];
+        state.SetIterationTime(parts[1] + parts[2]);
+    }
+    const long allocations = AllocationCount() - before;
+    const double frames = static_cast<double>(state.iterations());
+    const StrikeCounter& counter = *battle.counter;
+    state.counters["a_ms"] = a * 1e3 / frames;
+    state.counters["b_ms"] = b * 1e3 / frames;
+    state.counters["c_ms"] = c * 1e3 / frames;
+    state.counters["allocs"] = static_cast<double>(allocations) / frames;
+    state.counters["strike_reports_per_frame"] = static_cast<double>(counter.reports) / frames;
+    state.counters["reports_per_victim_frame"] =
+        counter.victimFrames > 0 ? static_cast<double>(counter.reports) / static_cast<double>(counter.victimFrames) : 0;
+    state.counters["struck_per_frame"] = static_cast<double>(counter.victimFrames) / frames;
+}
+
+BENCHMARK(BM_BattleStrikes)
+    ->ArgNames({"bots", "strikes"})
+    ->ArgsProduct({{8, 32}, {0, 1}})
     ->Iterations(1200)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
