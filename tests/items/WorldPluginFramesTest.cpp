@@ -134,10 +134,15 @@ TEST_F(PluginFrames, ALightningStrikeLeavesItsVictimCrackling) {
     auto* bolt = stage.Give<RDItemLightning>(hero);
     stage.Tick(5);
     ASSERT_TRUE(stage.Punch(hero, ATTACK_RIGHT_HAND, victim->GetPosition()));
-    int t = 0;
-    for (; t < 150 && (!bolt->released || stage.InWorld(bolt)); ++t) {
+    // Until the strike is over (the item then leaves the world and is deleted).
+    for (int t = 0; t < 60 && !bolt->released; ++t) {
         stage.TickWithActions();
         Frame(t % 12 == 0);
+    }
+    ASSERT_TRUE(bolt->released);
+    for (int t = 0; t < 100 && stage.InWorld(bolt); ++t) {
+        stage.TickWithActions();
+        Frame(t % 12 == 6);
     }
     ASSERT_EQ(zap->shocks.size(), 1u);
     // After the strike: the shock alone, kept in frames it shows in (its flicker timer
