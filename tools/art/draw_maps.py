@@ -125,7 +125,7 @@ def sky_body(t, w, h, seed):
 
 
 def draw_sky(theme):
-    put(f"game_images/map/{theme}/sky", 256, 256, sky_body(THEMES[theme], 256, 256, hash(theme) % 97), "bleed drawn=320")
+    put(f"game_images/map/{theme}/sky", 256, 256, sky_body(THEMES[theme], 256, 256, sum(map(ord, theme)) % 97), "bleed drawn=320")
 
 
 # ---- repeating silhouettes -----------------------------------------------------------------
@@ -142,7 +142,8 @@ def wave_line(w, y0, amp, periods, seed, step=8):
 
 
 def silhouette(w, h, line, color, outline=False):
-    d = "M0," + fmt(h + 4) + " " + " ".join(f"L{fmt(x)},{fmt(y)}" for x, y in line) + f" L{w},{fmt(h + 4)} Z"
+    # the bottom rows stay clear: the repeat would otherwise bleed them into the top edge
+    d = "M0," + fmt(h - 3) + " " + " ".join(f"L{fmt(x)},{fmt(y)}" for x, y in line) + f" L{w},{fmt(h - 3)} Z"
     color = band_ok(color, "far scenery")
     return f'<path d="{d}" fill="{color}"' + (f' {ol(4)}' if outline else "") + "/>"
 
@@ -154,7 +155,7 @@ def skyline(w, h, top, color, seed, windows=True, widths=(30, 60), heights=(0.1,
     while x < w:
         bw = min(rnd.randint(*widths), w - x)
         by = top + rnd.uniform(*heights) * (h - top)
-        out += f'<rect x="{x}" y="{fmt(by)}" width="{bw}" height="{fmt(h - by + 4)}" fill="{color}"/>'
+        out += f'<rect x="{x}" y="{fmt(by)}" width="{bw}" height="{fmt(h - 3 - by)}" fill="{color}"/>'
         if windows and bw > 16:
             for wy in range(int(by) + 8, h - 8, 14):
                 for wx in range(x + 6, x + bw - 8, 12):
@@ -179,15 +180,15 @@ def draw_strips(theme):
     elif theme == "cave":
         far = silhouette(W, H, wave_line(W, 90, 60, (2, 5), 3, 16), t["far"])
         roof_line = wave_line(W, 150, 70, (3, 4), 4, 16)
-        roof = f'<path d="M0,-4 ' + " ".join(f"L{fmt(x)},{fmt(y)}" for x, y in roof_line) + f' L{W},-4 Z" fill="{t["mid"]}" {ol(5)}/>'
+        roof = f'<path d="M0,3 ' + " ".join(f"L{fmt(x)},{fmt(y)}" for x, y in roof_line) + f' L{W},3 Z" fill="{t["mid"]}" {ol(5)}/>'
         put(f"game_images/map/{theme}/roof", W, H, roof, "tile")
         st = ""
         for i in range(8):
             x = i * 64 + 10
             L = 80 + (i * 37) % 90
-            st += f'<path d="M{x},-4 L{x + 22},{L} L{x + 44},-4 Z" fill="{t["top"]}" {ol(5)}/>'
+            st += f'<path d="M{x},3 L{x + 22},{L} L{x + 44},3 Z" fill="{t["top"]}" {ol(5)}/>'
             st += f'<path d="M{x + 14},6 L{x + 20},{L * 0.6}" {GLINT} stroke-width="4"/>'
-        put(f"game_images/map/{theme}/stalactites", W, H, f'<rect x="0" y="-4" width="{W}" height="30" fill="{t["fill"]}" {ol(5)}/>' + st, "tile")
+        put(f"game_images/map/{theme}/stalactites", W, H, f'<rect x="-4" y="3" width="{W + 8}" height="26" fill="{t["fill"]}" {ol(5)}/>' + st, "tile")
         mid = None
     elif theme == "forest":
         far = silhouette(W, H, wave_line(W, 70, 30, (2, 5), 5), t["far"])
@@ -196,7 +197,7 @@ def draw_strips(theme):
         for i in range(8):
             x = i * 64 + 32
             trees += f'<path d="M{x},{20 + (i % 3) * 12} L{x + 34},{150} L{x - 34},{150} Z" fill="{t["mid"]}" {ol(4)}/>'
-        mid = trees + f'<rect x="-4" y="140" width="{W + 8}" height="{H}" fill="{t["mid"]}"/>'
+        mid = trees + f'<rect x="-4" y="140" width="{W + 8}" height="{H - 143}" fill="{t["mid"]}"/>'
     elif theme == "ghost":
         far = silhouette(W, H, wave_line(W, 100, 40, (1, 3), 6), t["far"])
         mid = None
@@ -251,8 +252,9 @@ def ground_body(design, t, with_details=True):
                 out += f'<ellipse cx="{fmt(sx)}" cy="{fmt(sy)}" rx="{fmt(rnd.uniform(0.8, 1.8))}" ry="{fmt(rnd.uniform(0.5, 1))}" fill="{shade(t["fill"], 0.75)}"/>'
         # the top band along the surface, its lower edge a darker line
         band = " ".join(f"L{fmt(x)},{fmt(y)}" for x, y in top)
-        out += f'<path d="M{fmt(top[0][0])},{fmt(top[0][1])} {band}" stroke="{t["top"]}" stroke-width="2.4" fill="none" stroke-linejoin="round"/>'
-        out += f'<path d="M{fmt(top[0][0])},{fmt(top[0][1] + 1.3)} ' + " ".join(f"L{fmt(x)},{fmt(y + 1.3)}" for x, y in top) + f'" stroke="{shade(t["top"], 0.7)}" stroke-width="0.5" fill="none"/>'
+        low = " ".join(f"L{fmt(x)},{fmt(y + 1.1)}" for x, y in top)
+        out += f'<path d="M{fmt(top[0][0])},{fmt(top[0][1] + 1.1)} {low}" stroke="{t["top"]}" stroke-width="2.2" fill="none" stroke-linejoin="round"/>'
+        out += f'<path d="M{fmt(top[0][0])},{fmt(top[0][1] + 2.2)} ' + " ".join(f"L{fmt(x)},{fmt(y + 2.2)}" for x, y in top) + f'" stroke="{shade(t["top"], 0.7)}" stroke-width="0.5" fill="none"/>'
         out += f'<path d="M{fmt(top[0][0])},{fmt(top[0][1])} {band}" {ol(0.45)} fill="none"/>'
         out += f'<path d="M{fmt(top[0][0] + 2)},{fmt(top[0][1] + 0.5)} L{fmt(top[0][0] + 14)},{fmt(top[1][1] + 0.5 if len(top) > 1 else top[0][1] + 0.5)}" {GLINT} stroke-width="0.35"/>'
     for bx0, bx1, by0, by1, _ in design["blocks"]:
@@ -417,7 +419,7 @@ def card(key, design):
         out += f'<circle cx="{CW * 0.78}" cy="48" r="22" fill="{GOLD if key in ("grass", "desert", "pirate", "forest") else "#f4efd0"}" {ol(4)}/>'
     if key in ("gate", "city"):
         out += f'<circle cx="{CW * 0.22}" cy="44" r="18" fill="#f4efd0" {ol(4)}/>'
-    far = wave_line(CW, CH * 0.5, 26, (1, 2, 3), hash(key) % 11)
+    far = wave_line(CW, CH * 0.5, 26, (1, 2, 3), sum(map(ord, key)) % 11)
     out += silhouette(CW, CH, far, t["far"])
     if key == "city":
         out += skyline(CW, CH, 70, t["mid"], 3, widths=(24, 48), heights=(0.1, 0.5))

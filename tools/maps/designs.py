@@ -30,11 +30,11 @@ MAPS = {}
 MAPS["grass"] = dict(
     file="KelvoraMapGrass.dat", start=(0, -34), size=(240, 150), theme="grass",
     ground=[[(-120, -27), (-100, -28), (-78, -33), (-52, -34), (52, -34), (78, -32), (100, -28), (120, -26)]],
-    platforms=[(-76, -46, -20, "drop", "plank"), (44, 74, -20, "drop", "plank"), (-18, 18, -7, "oneway", "plank"),
+    platforms=[(-64, -34, -20, "drop", "plank"), (34, 64, -20, "drop", "plank"), (-18, 18, -7, "oneway", "plank"),
                (-112, -92, -13, "drop", "plank")],
     blocks=[],
     bodies=[("crate", -30, -34, 4), ("crate", -30, -30, 4), ("crate", 84, -31, 3.5), ("barrel", 30, -34, 3.4),
-            ("breakable", 60, -34, 4), ("bomb", -62, -20, 2.6),
+            ("breakable", 60, -34, 4), ("bomb", -52, -20, 2.6),
             ("chain", -101, -13, [(0, 0), (0, -4), (0, -8)], True)],
     scenery=[(0.25, [("sky", "sky", 0, 10, 320, 240), ("sun", "sun", 18, 14, 12, 12), ("cloud", "cloud", -10, 16, 24, 9),
                      ("cloud", "cloud", 30, 8, 18, 7)]),
@@ -71,7 +71,7 @@ MAPS["cave"] = dict(
     scenery=[(0.3, [("sky", "sky", 0, 10, 320, 240)]),
              (0.6, [("strip", "far", 1, -56), ("strip", "roof", 60, 2)]),
              (0.85, [("deco", "crystal", -60, -25, 8, 12), ("deco", "crystal", 60, -22, 10, 14)])],
-    front=[(1.0, [("strip", "stalactites", 62, 36)])],
+    front=[(1.0, [("strip", "stalactites", 80, 40)])],
 )
 
 MAPS["forest"] = dict(
@@ -109,7 +109,7 @@ MAPS["ghost"] = dict(
 MAPS["pirate"] = dict(
     file="KelvoraMapPirate.dat", start=(0, -35), size=(260, 150), theme="pirate",
     ground=[[(-130, -38), (-80, -38)], [(-62, -35), (-30, -35), (30, -35), (62, -35)], [(80, -37), (130, -37)]],
-    platforms=[(30, 58, -22, "oneway", "deck"), (-58, -36, -24, "oneway", "deck"), (-10, 10, -4, "drop", "nest"),
+    platforms=[(30, 58, -22, "oneway", "deck"), (-58, -36, -24, "oneway", "deck"), (-12, 14, -4, "drop", "nest"),
                (-122, -98, -24, "drop", "plank"), (96, 122, -23, "drop", "plank")],
     blocks=[],
     bodies=[("barrel", -20, -35, 3.4), ("barrel", 16, -35, 3.4), ("keg", -110, -38, 3), ("keg", 44, -22, 3),

@@ -235,13 +235,22 @@ def physics_layer(w, design):
         w.path(line)
     for x0, x1, y, _, _ in design["platforms"]:
         w.path([(x0, y), (x1, y)])
-    # the ground picture, then the platforms' planks, then the bodies
+    for item in design["bodies"]:
+        BODY_WRITERS[item[0]](w, theme, *item[1:])
+    w.line("layer")
+
+
+def ground_layer(w, design):
+    """The ground picture and the platforms' planks, in a layer of the physics layer's size
+    drawn right after it: over the faded backdrop the scene lays on the physics layer, so the
+    ground the fighters stand on stays crisp."""
+    theme = design["theme"]
+    width, height = design["size"]
+    w.line("layer", width, height, 0)
     lo, hi = ground_picture_box(design)
     w.body(DECORATION, picture(theme, "ground"), hi[0] - lo[0], hi[1] - lo[1], (lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2)
     for x0, x1, y, _, look in design["platforms"]:
         w.body(TILE_X, picture(theme, "plat_" + look), x1 - x0, PLANK, (x0 + x1) / 2, y - PLANK / 2 + PLANK_TOP)
-    for item in design["bodies"]:
-        BODY_WRITERS[item[0]](w, theme, *item[1:])
     w.line("layer")
 
 
@@ -273,6 +282,7 @@ def write_map(design):
     for parallax, items in design["scenery"]:
         scenery_layer(w, design, parallax, items)
     physics_layer(w, design)
+    ground_layer(w, design)
     for parallax, items in design.get("front", []):
         scenery_layer(w, design, parallax, items)
     return "\n".join(w.lines) + "\n"
