@@ -1,11 +1,303 @@
 #include "game/ScreenMain.h"
 
-ScreenMain::~ScreenMain() {}
+#include <string>
+#include <vector>
 
-void ScreenMain::StartScreen() {}
+#include "game/DoorEffect.h"
+#include "game/GameProcess.h"
+#include "game/ProcessModeTable.h"
+#include "game/SettingRanges.h"
+#include "game/TheColorPallet.h"
+#include "items/RagdollFactory.h"
+#include "items/worldplugins/RDWPBleedingEffect.h"
+#include "items/worldplugins/RDWPDeadEffect.h"
+#include "items/worldplugins/RDWPDizzyEffect.h"
+#include "items/worldplugins/RDWPFrozenEffect.h"
+#include "items/worldplugins/RDWPScoreEffect.h"
+#include "items/worldplugins/RDWPSmackEffect.h"
+#include "items/worldplugins/RDWPSmokeEffect.h"
+#include "items/worldplugins/RDWPSoundText.h"
+#include "items/worldplugins/RDWPZapEffect.h"
+#include "physics/core/PhysicWorld.h"
+#include "physics/ragdoll/RDItem.h"
+#include "physics/ragdoll/RDSkin.h"
+#include "physics/ragdoll/Ragdoll.h"
+#include "physics/ragdoll/RagdollWorld.h"
+#include "shell/GameActionManager.h"
+#include "shell/GameContext.h"
+#include "shell/GameEffect.h"
+#include "shell/GameGraphic.h"
+#include "shell/GameImageManager.h"
+#include "shell/GameSoundManager.h"
+#include "shell/GameUtility.h"
+#include "shell/Setting.h"
+#include "shell/ToastMessage.h"
 
-void ScreenMain::Update() {}
+namespace {
+const char* const REWARD_NOTIFICATION = "RECEIVE_QELVIX_REWARD_NOTIFICATION";
+const char* const BACKGROUND_NOTIFICATION = "ENTER_BACKGROUND_NOTIFICATION";
+const char* const SCENE_FILTER = "GameData/Shaders/scene_filter.fsh";
+}  // namespace
 
-void ScreenMain::Draw(GameGraphic* graphic) {}
+CharacterPage::Factory ScreenMain::characterPageFactory = nullptr;
 
 GameScreen* ScreenMain::Create() { return new ScreenMain(); }
+
+void ScreenMain::SetCharacterPageFactory(CharacterPage::Factory factory) { characterPageFactory = factory; }
+
+// ---------------------------------------------------------------------------------------
+// Construction and start
+
+ScreenMain::ScreenMain() {
+    setting = dynamic_cast<Setting*>(GAME_CONTEXT->setting);
+    if (!setting) setting = ownSetting = new Setting();
+    if (!TOAST_MESSAGE) TOAST_MESSAGE = new ToastMessage();
+    if (!COLOR_PALETTE) COLOR_PALETTE = new TheColorPallet();
+    InitDefaultSetting();
+    LoadCustomSkin();
+}
+
+void ScreenMain::InitDefaultSetting() {
+    if (GameUtility::Equal(setting->gameSpeed, 0)) {  // a fresh record: no settings file yet
+        setting->gameSpeed = SettingRanges::DEFAULT_GAME_SPEED;
+        setting->zoom = SettingRanges::DEFAULT_ZOOM;
+        setting->coins = 500;
+        setting->nextLevelScore = RagdollFactory::GetLevelScore(2);
+        setting->skinType = 0;
+        setting->selectedMode = PLAY_TRAIN;
+        setting->customBots.emplace_back(0, 0, true);
+        setting->bodyColor = 8;
+        setting->faceColor = 8;
+        setting->eyeColor = 24;
+    }
+    // A file written by hand or by another version may hold anything.
+    setting->gameSpeed = SettingRanges::ClampGameSpeed(setting->gameSpeed);
+    setting->zoom = SettingRanges::ClampZoom(setting->zoom);
+}
+
+void ScreenMain::LoadCustomSkin() {
+    for (int code : setting->customSkinCodes)
+        GAME_CONTEXT->imageManager->LoadExImage("CustomSkin" + std::to_string(code));
+}
+
+void ScreenMain::StartScreen() {
+    gameSpeed = setting->gameSpeed;
+    switchPending = false;
+    rewardKind = REWARD_NONE;
+    loadingIndicator = new LoadingIndicator(this);
+    pendingGem = GEM_LEVELUP;
+    revengeTag = 0;
+    gameOverTag = 0;
+    pauseButtonTag = 0;
+    rewardTag = 0;
+    playTime = 0;
+    relaxPeriod = RELAX_PERIOD_TICKS;
+    sceneFilter = new GameEffect(SCENE_FILTER);
+    sceneFilter->setUniformVec2("resolution", 800, 800);
+    GAME_CONTEXT->notification->AddObserver(this, REWARD_NOTIFICATION);
+    GAME_CONTEXT->notification->AddObserver(this, BACKGROUND_NOTIFICATION);
+    actionManager = new GameActionManager();
+    pausedActionManager = new GameActionManager();
+    pausedActionManager->runsWhilePaused = true;
+    soundManager = GAME_CONTEXT->soundManager;
+    soundManager->TurnSoundOn(setting->soundOn);
+    soundManager->TurnMusicOn(setting->musicOn);
+    physicWorld = new PhysicWorld();
+    ragdollWorld = new RagdollWorld(this);
+    CreateWorldPlugins();
+    RD_FACTORY = new RagdollFactory(physicWorld, soundText);
+    player = RD_FACTORY->CreateCharacter(b2Vec2(0, -37));
+    ragdollWorld->AddRagdoll(player);
+    if (characterPageFactory) characterInfo = characterPageFactory(this);
+    ChangeSkin();
+
+    processMode = setting->level != 0 ? PROCESS_AUTO : PROCESS_TRAINING;
+    gameProcess = nullptr;
+    SwitchProcess();
+    doorEffect = new DoorEffect(this);
+    doorEffect->DoOpenScreenEffect();
+    ChangeGameSpeed(gameSpeed);  // after the first mode's own set-up: the saved speed wins
+    SwitchMusic();
+    playPeriodTag = actionManager->Schedule(PLAY_PERIOD_TICKS, this);
+}
+
+// Positions 2, 4 and 6 are taken by the modes.
+void ScreenMain::CreateWorldPlugins() {
+    ragdollWorld->AddRDWorldPlugin(new RDWPDeadEffect());
+    ragdollWorld->AddRDWorldPlugin(new RDWPSmokeEffect());
+    ragdollWorld->AddRDWorldPlugin(new RDWPSmackEffect());
+    ragdollWorld->AddRDWorldPlugin(new RDWPDizzyEffect());
+    soundText = new RDWPSoundText();
+    ragdollWorld->AddRDWorldPlugin(soundText);
+    ragdollWorld->AddRDWorldPlugin(new RDWPBleedingEffect());
+    ragdollWorld->AddRDWorldPlugin(new RDWPScoreEffect());
+    ragdollWorld->AddRDWorldPlugin(new RDWPZapEffect());
+    ragdollWorld->AddRDWorldPlugin(new RDWPFrozenEffect());
+}
+
+ScreenMain::~ScreenMain() {
+    GAME_CONTEXT->notification->RemoveAllObservers(this);
+    delete gameProcess;  // first: it removes its plugins from the worlds below
+    gameProcess = nullptr;
+    delete RD_FACTORY;
+    RD_FACTORY = nullptr;
+    delete TOAST_MESSAGE;
+    TOAST_MESSAGE = nullptr;
+    delete doorEffect;
+    delete ragdollWorld;
+    delete physicWorld;
+    delete actionManager;
+    delete pausedActionManager;
+    delete sceneFilter;
+    delete characterInfo;
+    delete loadingIndicator;
+    delete ownSetting;
+    GAME_CONTEXT->paused = false;  // the pause belongs to this screen's world
+}
+
+// ---------------------------------------------------------------------------------------
+// The frame
+
+void ScreenMain::Update() {
+    if (TOAST_MESSAGE) TOAST_MESSAGE->Update();
+    loadingIndicator->Update();
+    doorEffect->Update();
+    // The panels read finger 0 first; the order decides which one wins a touch.
+    if (characterInfo) characterInfo->Update();
+    if (switchPending) SwitchProcess();
+    if (gameProcess) gameProcess->Update();
+    physicWorld->Update();
+    UpdateScene();
+    UpdateSceneCamera();
+    if (!GAME_CONTEXT->paused && gameProcess)
+        playTime += static_cast<float>(gameProcess->GetTimeTick()) * GAME_CONTEXT->frameFactor;
+}
+
+void ScreenMain::UpdateScene() {
+    if (GAME_CONTEXT->paused) return;
+    ragdollWorld->Update(GAME_CONTEXT);
+}
+
+void ScreenMain::UpdateSceneCamera() {}
+
+void ScreenMain::Draw(GameGraphic* graphic) {
+    graphic->SetColor(1, 1, 1, 1);
+    if (!characterInfo || !characterInfo->IsCoverScence()) {
+        if (gameProcess) gameProcess->Draw(graphic);
+    }
+    if (characterInfo) characterInfo->Draw(graphic);
+    loadingIndicator->Draw(graphic);
+    if (TOAST_MESSAGE) TOAST_MESSAGE->Draw(graphic);
+    doorEffect->Draw(graphic);
+}
+
+// ---------------------------------------------------------------------------------------
+// Modes
+
+ProcessMode ScreenMain::BuildableMode(ProcessMode mode) const {
+    return ProcessModeTable::IsBuilt(mode) ? mode : PROCESS_AUTO;
+}
+
+void ScreenMain::SwitchProcess() {
+    switchPending = false;
+    ClearShip();
+    delete gameProcess;  // before the next one is built
+    gameProcess = nullptr;
+    // A mode whose class is not built runs the idle fight in its place (and writes nothing).
+    processMode = BuildableMode(processMode);
+    gameProcess = ProcessModeTable::Create(processMode, this);
+    if (!gameProcess) return;
+    gameProcess->PassingGlobalGameVariables(physicWorld, battleScene, ragdollWorld, player, shipController);
+    gameProcess->InitProcess();
+    gameProcess->GetGems();
+}
+
+void ScreenMain::SwitchGame(ProcessMode mode) {
+    if (processMode == PROCESS_TRAINING && mode == PROCESS_AUTO) DoneTraining();
+    switchPending = true;
+    processMode = mode;
+}
+
+void ScreenMain::Main() {
+    switchPending = true;
+    processMode = PROCESS_AUTO;
+}
+
+void ScreenMain::DoneTraining() {
+    if (setting->level == 0) {  // the tutorial is finished for the first time
+        setting->level = 1;
+        setting->selectedMode = PLAY_VS_INFINITE;
+        setting->Save();
+        if (TOAST_MESSAGE) TOAST_MESSAGE->ShowMessage("玩得愉快", 4, b2Vec2(0, 0), 120, 30, true);
+    }
+    BlurOn();
+}
+
+void ScreenMain::ClearShip() {
+    // A copy: the list changes as fighters die.
+    const std::vector<Ragdoll*> fighters = ragdollWorld->GetAllRagdolls();
+    int order = 0;
+    for (Ragdoll* r : fighters) {
+        if (r == player) continue;
+        r->SetEnableControl(false);
+        r->ForceDead(CLEAR_SHIP_SPACING * static_cast<float>(order++));
+    }
+    if (player) {
+        player->TakeItem(nullptr, BODY_LEFT_HAND_BOX);
+        player->TakeItem(nullptr, BODY_RIGHT_HAND_BOX);
+    }
+    for (RDItem* item : ragdollWorld->GetItemList()) item->alive = false;
+}
+
+void ScreenMain::ChangeSkin() {
+    if (!player || !player->GetSkin()) return;
+    RDSkin* preview = characterInfo ? characterInfo->GetPreviewSkin() : nullptr;
+    if (preview) {
+        player->GetSkin()->Copy(preview);
+        return;
+    }
+    // Without a character page the player still wears the saved colours.
+    RDSkin* skin = player->GetSkin();
+    skin->bodyColor = COLOR_PALETTE->GetColor(setting->bodyColor);
+    skin->eyeColor = COLOR_PALETTE->GetColor(setting->eyeColor);
+    skin->faceColor = COLOR_PALETTE->GetColor(setting->faceColor);
+}
+
+void ScreenMain::SwitchMusic() {
+    if (setting->musicOn)
+        soundManager->PlayMusic("background");
+    else
+        soundManager->StopMusic(GameSoundManager::INVALID_ID);
+}
+
+void ScreenMain::Pause() {
+    GAME_CONTEXT->paused = true;
+    physicWorld->SetEnable(false);
+}
+
+void ScreenMain::Resume() {
+    GAME_CONTEXT->paused = false;
+    physicWorld->SetEnable(true);
+}
+
+void ScreenMain::ChangeGameSpeed(float speed) {
+    physicWorld->SetWorldSpeed(speed);
+    SetGameSpeed(speed);
+}
+
+void ScreenMain::BlurOn() {}
+
+void ScreenMain::BlurOff() {}
+
+// ---------------------------------------------------------------------------------------
+// The world's reports
+
+void ScreenMain::RagdollBeAttacked(Ragdoll* ragdoll, b2Body* body, float damage, const b2Vec2& direction, HitType type,
+                                   void* source) {
+    if (gameProcess) gameProcess->RagdollBeAttacked(ragdoll, body, damage, direction, type, source);
+}
+
+void ScreenMain::GoodbyeRagdoll(Ragdoll* ragdoll) {
+    if (soundText) soundText->AddSoundText(SOUND_TEXT_DISAPPEAR, ragdoll->GetPosition());
+    if (gameProcess) gameProcess->GoodbyeRagdoll(ragdoll);
+}
