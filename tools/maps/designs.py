@@ -77,8 +77,8 @@ MAPS["cave"] = dict(
 MAPS["forest"] = dict(
     file="KelvoraMapForest.dat", start=(-20, -35), size=(260, 150), theme="forest",
     ground=[[(-130, -30), (-104, -31), (-80, -35), (40, -35), (70, -33), (100, -31), (130, -29)]],
-    platforms=[(-96, -70, -20, "drop", "branch"), (-60, -34, -6, "drop", "branch"), (-10, 26, -20, "oneway", "plank"),
-               (40, 64, -7, "drop", "branch"), (82, 110, -18, "drop", "branch")],
+    platforms=[(-96, -70, -20, "drop", "branch"), (-60, -34, -6, "drop", "branch"), (-10, 26, -20, "drop", "plank"),
+               (40, 64, -7, "drop", "branch"), (82, 110, -18, "oneway", "branch")],
     blocks=[],
     bodies=[("log", 10, -35, 12), ("crate", 50, -35, 3.5), ("barrel", -110, -31, 3.4), ("breakable", 0, -20, 3.5),
             ("chain", -47, -6, [(0, 0), (0, -4), (0, -8), (0, -12), (0, -15)], True)],

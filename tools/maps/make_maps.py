@@ -9,6 +9,7 @@ floor below the fall limit).
 
 The pictures the files name are drawn by tools/art/draw_maps.py from the same designs.
 """
+import math
 import os
 import sys
 
@@ -61,10 +62,12 @@ class Writer:
             self.leaf("vertex", x, y)
         self.line("geometry")
 
-    def path(self, vertices):
+    def path(self, vertices, links=()):
         self.line("aipath")
         for x, y in vertices:
             self.leaf("vertex", x, y)
+        for link in links:
+            self.leaf("link", *link)
         self.line("aipath")
 
     def body(self, kind, image, w, h, x, y, ox=0, oy=0, angle=0, tag=0, joint=0, effect=0, filt=0,
@@ -204,6 +207,52 @@ def ground_under(design, x):
     return best
 
 
+FIGHTER = 8.1     # a standing fighter's height
+WALK_OFF = 2      # the link kind: walk on past the edge
+STEP_OUT = 4      # how far past the edge the bot walks
+
+
+def height_at(line, x):
+    """The surface's height at x, or None where it does not reach."""
+    for (x0, y0), (x1, y1) in zip(line, line[1:]):
+        if x0 <= x <= x1:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0) if x1 > x0 else max(y0, y1)
+    return None
+
+
+def walk_off_links(design, surfaces):
+    """Links from each one-way platform down to every lower surface under it: the bot walks
+    to the platform's end over that surface and on past the edge. The links the bots would
+    work out themselves there (drop through) cannot be taken from a one-way platform; a
+    link in the file stands in for them."""
+    links = {}
+    first = len(design["ground"])
+    for k, (x0, x1, y, kind, _) in enumerate(design["platforms"]):
+        if kind != "oneway":
+            continue
+        source = first + k
+        for t, line in enumerate(surfaces):
+            if t == source:
+                continue
+            xs = [p[0] for p in line]
+            if max(xs) <= x0 or min(xs) >= x1:
+                continue
+            below = [height_at(line, x) for x in (x0 - 2, x1 + 2)]
+            mid = height_at(line, max(x0, min(xs)) / 2 + min(x1, max(xs)) / 2)
+            if mid is None or mid >= y - 1:
+                continue
+            # leave by the end past which the lower surface goes on, the right one if both
+            if below[1] is not None and below[1] < y - 1:
+                end, step, land = x1, STEP_OUT, below[1]
+            elif below[0] is not None and below[0] < y - 1:
+                end, step, land = x0, -STEP_OUT, below[0]
+            else:
+                continue
+            point = (end - math.copysign(1, step), y + FIGHTER / 2)
+            links.setdefault(t, []).append((source, point[0], point[1], 1, WALK_OFF, step, land - y, 0, 0, 0))
+    return links
+
+
 def arena(w, design):
     width, height = design["size"]
     sy = design["start"][1]
@@ -230,11 +279,12 @@ def physics_layer(w, design):
     for x0, x1, y, kind, _ in design["platforms"]:
         w.geometry(DROP_EDGES if kind == "drop" else ONE_WAY_EDGES, vertices=[(x0, y), (x1, y)])
     arena(w, design)
-    # every walkable surface is a bot path; the bots work out the links between them
-    for line in design["ground"]:
-        w.path(line)
-    for x0, x1, y, _, _ in design["platforms"]:
-        w.path([(x0, y), (x1, y)])
+    # every walkable surface is a bot path; the bots work out the links between them, but
+    # for the ways down from a one-way platform, which one cannot drop through
+    surfaces = [list(line) for line in design["ground"]] + [[(x0, y), (x1, y)] for x0, x1, y, _, _ in design["platforms"]]
+    links = walk_off_links(design, surfaces)
+    for i, line in enumerate(surfaces):
+        w.path(line, links.get(i, []))
     for item in design["bodies"]:
         BODY_WRITERS[item[0]](w, theme, *item[1:])
     w.line("layer")
