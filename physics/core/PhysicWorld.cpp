@@ -13,6 +13,7 @@ PhysicWorld::~PhysicWorld() { delete world; }
 
 void PhysicWorld::InitPhysicWorld(b2Vec2 worldGravity) {
     delete world;
+    life = std::make_shared<const int>(0);
     breakableJoints.clear();
     prismaticJoints.clear();
     prismaticLastPositions.clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -43,8 +44,12 @@ public:
     PhysicWorld& operator=(const PhysicWorld&) = delete;
 
     // Builds the b2World with the gravity, the anchor body and the counters; a world
-    // built before is deleted with everything in it.
+    // built before is deleted with everything in it (and its life token expires).
     void InitPhysicWorld(b2Vec2 gravity);
+    // Expires when the b2World goes (the PhysicWorld is deleted or built again). What may
+    // outlive the world with a body in it (a delivery ship's deck in a slow-motion world)
+    // keeps a copy and looks at it before touching that body.
+    std::weak_ptr<const void> LifeToken() const { return life; }
 
     // One step, only while enabled: GameContext::frameFactor x world speed / 60 s, then
     // the breakable and back-and-forth joints. The argument is not used.
@@ -120,6 +125,7 @@ private:
     void Unregister(ObserverIndex& index, b2Body* body, PhysicEventDelegate* observer);
     bool IsRegistered(const ObserverIndex& index, b2Body* body, PhysicEventDelegate* observer) const;
 
+    std::shared_ptr<const int> life;
     int groupCounter = -1;
     float breakDistance = 0.5f;
     b2Vec2 gravity = b2Vec2(0, -50);

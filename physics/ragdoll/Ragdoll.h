@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include <box2d/b2_math.h>
@@ -97,6 +98,9 @@ public:
     bool IsAlive() const;  // health above 0
     bool IsDying() const;  // health 0 or less, dying time left
     bool IsDead() const;   // health 0 or less, no dying time left: the world removes it
+    // Expires when the fighter is deleted: what keeps a fighter's body of its own without
+    // being told of the deletion (the speed force of slow motion) looks at it first.
+    std::weak_ptr<const void> LifeToken() const { return life; }
 
     // ---------------- Per frame (called by the world) ----------------
     virtual void Update(GameContext* context);
@@ -201,6 +205,7 @@ public:
 
 private:
     b2Vec2 WordPoint(b2Body* body) const;  // the hit body's position, the head without one
+    std::shared_ptr<const int> life = std::make_shared<const int>(0);
 
     std::vector<Ragdoll*> listScratch;  // the world's fighters while their bodies are gathered
 };
