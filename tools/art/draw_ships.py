@@ -1,5 +1,5 @@
-"""The four ships built in code and the propeller: hulls, the ground ship's platforms and
-pillars, the propeller blades and stick.
+"""The four ships built in code, the small delivery ship and the propeller: hulls, the
+ground ship's platforms and pillars, the propeller blades and stick.
 
 The game places these pictures by fixed numbers, so the rows named below matter:
 - flat ship (1000 x 70, drawn 100 wide, anchor 0.33 up): the deck fighters stand on is
@@ -11,6 +11,9 @@ The game places these pictures by fixed numbers, so the rows named below matter:
 - infinite ship (256 x 128 tile): the deck is row 67; the game draws the tile twice, the
   second copy 59 rows lower, so the band at rows 55 to 67 shows again as a trim line.
 - platforms: fighters stand on the middle row of a pad.
+- delivery ship (250 x 70, drawn 25 x 7, anchor 0.33 up): the deck the carried fighter
+  stands on is row 12; its propeller hangs 64 rows below that, its stick rising into the
+  keel at x 125.
 """
 from svg import *
 
@@ -152,6 +155,23 @@ tile = (
     + f'<path d="M0,125 L256,125" stroke="{INK}" stroke-width="6"/>'
 )
 write("game_images/map/infinite_ship/ship", W, H, tile)
+
+# ---- delivery ship ----------------------------------------------------------------------
+# A small boat of the sky with a gold band and a round window at each end, so that it
+# tells itself apart from the flat ship it looks like.
+W, H = 250, 70
+keel = "M4,12 L246,12 C240,40 190,62 125,64 C60,62 10,40 4,12 Z"
+delivery = (
+    f'<path d="M16,5 L234,5 L246,12 L4,12 Z" fill="{CLOUD}" {OL}/>'
+    f'<path d="{keel}" fill="{STEEL}" {OL}/>'
+    f'<path d="M40,46 C80,58 170,58 210,46 C190,58 160,62 125,62 C90,62 60,58 40,46 Z" fill="{STEEL_DARK}"/>'
+    f'<path d="M9,22 L241,22" stroke="{GOLD}" stroke-width="8"/>'
+    + "".join(f'<circle cx="{x}" cy="36" r="7" fill="{SKY}" {THIN}/>' for x in (62, 188))
+    + rivets((100, 125, 150), 38, 3)
+    + f'<path d="M22,16 L90,16" {GLINT}/>'
+    f'<path d="{keel}" fill="none" {OL}/>'
+)
+write("game_images/ship_small", W, H, delivery)
 
 # ---- propeller ---------------------------------------------------------------------------
 # Two blades through a hub along x. The game squeezes the bar to half its height at full
