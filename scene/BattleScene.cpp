@@ -43,6 +43,10 @@ constexpr float HOVER_TICKS = 100;
 constexpr float CRUISE_GAIN = 0.003f;  // per frame, back up to cruising after a hover
 const char* const BLUR_UNIFORM = "blurRadius";
 
+// The maps the scene builds. The scenery maps (4..11) are not built here yet: until they
+// are, they count as an unknown id, the flat ship.
+bool Buildable(int id) { return id >= MAP_FLAT_SHIP && id <= MAP_INFINITE_SHIP; }
+
 GameImage* Image(const char* name) {
     return GAME_CONTEXT && GAME_CONTEXT->imageManager ? GAME_CONTEXT->imageManager->GetImageByName(name) : nullptr;
 }
@@ -121,7 +125,7 @@ SceneMap* BattleScene::CreateMap(SceneMapEnum id) {
 
 void BattleScene::ChangeMap(SceneMapEnum id, bool animated) {
     // A corrupt settings file may hold any number: the flat ship is what gets built.
-    if (id < 0 || id >= MAP_COUNT) id = MAP_FLAT_SHIP;
+    if (!Buildable(id)) id = MAP_FLAT_SHIP;
     if (mapChangeTag) actionManager->RemoveActionWithTag(mapChangeTag);
     mapChangeTag = 0;
     requestedMap = id;
