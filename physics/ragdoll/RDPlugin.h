@@ -13,8 +13,8 @@ enum RDPluginTypeEnum : int {
 };
 
 // An add-on behaviour a fighter owns, updates and draws with itself, and deletes with
-// itself or when it removes the plugin by type. The plugin owns neither its fighter nor
-// its sound-word sink. Every operation does nothing by default.
+// itself or when it removes the plugin (by type, or that very plugin). The plugin owns
+// neither its fighter nor its sound-word sink. Every operation does nothing by default.
 class RDPlugin {
 public:
     RDPlugin() = default;

@@ -93,6 +93,17 @@ void Ragdoll::RemovePlugin(RDPluginTypeEnum t) {
     }
 }
 
+bool Ragdoll::RemovePlugin(const RDPlugin* plugin) {
+    for (size_t i = plugins.size(); i-- > 0;) {
+        if (plugins[i] != plugin) continue;
+        RDPlugin* p = plugins[i];
+        plugins.erase(plugins.begin() + static_cast<std::ptrdiff_t>(i));
+        delete p;
+        return true;
+    }
+    return false;
+}
+
 void Ragdoll::SetGameSoundText(SoundText* s) {
     soundText = s;
     if (skill) skill->SetGameSoundText(s);

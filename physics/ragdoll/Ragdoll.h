@@ -68,6 +68,8 @@ public:
     void AddPlugin(RDPlugin* plugin);
     // Deletes the last plugin of that type; nothing when there is none.
     void RemovePlugin(RDPluginTypeEnum type);
+    // Deletes that very plugin; false (nothing deleted) when the fighter does not hold it.
+    bool RemovePlugin(const RDPlugin* plugin);
     // Kept (not owned), and handed to the skill and every plugin.
     void SetGameSoundText(SoundText* soundText);
     void SetDelegate(RagdollDelegate* d) { delegate = d; }

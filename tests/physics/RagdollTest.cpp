@@ -92,7 +92,7 @@ TEST_F(Fighter, SettersKeepWhatTheyAlreadyHoldAndDeleteWhatTheyReplace) {
     stage.DrawFrame();
 }
 
-TEST_F(Fighter, RemovesOnlyTheLastPluginOfAType) {
+TEST_F(Fighter, RemovesTheLastPluginOfATypeOrOneGivenPlugin) {
     Ragdoll* r = Standing();
     r->AddPlugin(new LogPlugin(&log, "melee 1", RD_PLUGIN_MELEE));
     r->AddPlugin(new LogPlugin(&log, "fire", RD_PLUGIN_FIRE));
@@ -103,6 +103,14 @@ TEST_F(Fighter, RemovesOnlyTheLastPluginOfAType) {
     ASSERT_EQ(r->GetPluginList().size(), 2u);
     EXPECT_EQ(static_cast<LogPlugin*>(r->GetPluginList()[0])->name, "melee 1");
     EXPECT_EQ(static_cast<LogPlugin*>(r->GetPluginList()[1])->name, "fire");
+
+    // One given plugin, whatever its type; one the fighter does not hold is left alone.
+    LogPlugin stranger(&log, "stranger", RD_PLUGIN_MELEE);
+    EXPECT_FALSE(r->RemovePlugin(&stranger));
+    EXPECT_TRUE(r->RemovePlugin(r->GetPluginList()[0]));
+    EXPECT_EQ(log, (EventLog{"melee 2 deleted", "melee 1 deleted"}));
+    ASSERT_EQ(r->GetPluginList().size(), 1u);
+    EXPECT_EQ(static_cast<LogPlugin*>(r->GetPluginList()[0])->name, "fire");
 }
 
 TEST_F(Fighter, HandsItsSoundWordSinkToSkillAndPlugins) {
