@@ -12,7 +12,7 @@
 #include "shell/GameButton.h"
 #include "shell/GameGraphic.h"
 #include "shell/GameSprite.h"
-#include "tests/shell/WidgetStage.h"
+#include "tests/support/game/WidgetStage.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "shell/GameButton.h"
 #include "shell/GameSlider.h"
 #include "shell/GameSprite.h"
-#include "tests/shell/WidgetStage.h"
+#include "tests/support/game/WidgetStage.h"
 
 namespace {
 

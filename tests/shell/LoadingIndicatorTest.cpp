@@ -11,7 +11,7 @@
 #include "shell/GameGraphic.h"
 #include "shell/GameSprite.h"
 #include "shell/LoadingIndicator.h"
-#include "tests/shell/WidgetStage.h"
+#include "tests/support/game/WidgetStage.h"
 
 namespace {
 

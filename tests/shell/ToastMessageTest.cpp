@@ -11,7 +11,7 @@
 #include "shell/GameGlobals.h"
 #include "shell/GameGraphic.h"
 #include "shell/ToastMessage.h"
-#include "tests/shell/WidgetStage.h"
+#include "tests/support/game/WidgetStage.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "shell/GameSprite.h"
 #include "shell/LoadingIndicator.h"
 #include "shell/ToastMessage.h"
-#include "tests/shell/WidgetStage.h"
+#include "tests/support/game/WidgetStage.h"
 
 namespace {
 

@@ -3,39 +3,7 @@ bottom, a glint, a white symbol with an ink outline) and the slider parts (the g
 its fill, the four thumbs and the minus and plus marks at the slider's ends)."""
 import math
 from svg import *
-
-OUT = 7          # button outline, 128 px picture
-SYM = 7          # ink around a symbol
-
-
-def button(name, face, shade, symbol):
-    """A 128 x 128 button: rounded face (radius about a fifth of the height), lip, glint, symbol."""
-    x, y, s, r = 8, 8, 112, 24
-    body = f'''
-<defs><clipPath id="face"><rect x="{x}" y="{y}" width="{s}" height="{s}" rx="{r}"/></clipPath></defs>
-<rect x="{x}" y="{y}" width="{s}" height="{s}" rx="{r}" fill="{face}"/>
-<rect x="0" y="{y + s - 15}" width="128" height="20" fill="{shade}" clip-path="url(#face)"/>
-<path d="M22,46 Q22,22 46,22" fill="none" stroke="{WHITE}" stroke-width="7" stroke-linecap="round" opacity="0.7"/>
-<rect x="{x}" y="{y}" width="{s}" height="{s}" rx="{r}" fill="none" stroke="{INK}" stroke-width="{OUT}"/>
-{symbol}'''
-    write(name, 128, 128, body)
-
-
-def filled(d, extra=""):
-    """A white shape with an ink outline."""
-    return (f'<path d="{d}" fill="{INK}" stroke="{INK}" stroke-width="{2 * SYM}" stroke-linejoin="round" {extra}/>'
-            f'<path d="{d}" fill="{WHITE}" {extra}/>')
-
-
-def stroked(d, width):
-    """A white line of that width with an ink outline."""
-    return (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{width + 2 * SYM}" stroke-linecap="round" stroke-linejoin="round"/>'
-            f'<path d="{d}" fill="none" stroke="{WHITE}" stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round"/>')
-
-
-def cross(cx, cy, h, width=10):
-    return stroked(f"M{cx - h},{cy - h} L{cx + h},{cy + h} M{cx + h},{cy - h} L{cx - h},{cy + h}", width)
-
+from buttons import *
 
 SPEAKER = "M28,52 L42,52 L62,34 L62,94 L42,76 L28,76 Z"
 WAVES = "M74,52 Q81,64 74,76 M84,42 Q97,64 84,86"
@@ -114,6 +82,7 @@ def mark(name, d):
 {d}''')
 
 
-SYM = 5
+import buttons
+buttons.SYM = 5  # thinner ink round the small marks
 mark("game_images/slider/minus", stroked("M19,32 L45,32", 8))
 mark("game_images/slider/plus", stroked("M19,32 L45,32 M32,19 L32,45", 8))

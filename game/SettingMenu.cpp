@@ -1,0 +1,225 @@
+#include "game/SettingMenu.h"
+
+#include "game/MenuActionDelegate.h"
+#include "game/SettingRanges.h"
+#include "shell/GameActionManager.h"
+#include "shell/GameCamera.h"
+#include "shell/GameContext.h"
+#include "shell/GameGraphic.h"
+#include "shell/GameImageManager.h"
+#include "shell/GameSprite.h"
+#include "shell/Setting.h"
+
+namespace {
+
+const char* const BACKGROUND_IMAGES[SettingMenu::BACKGROUND_COUNT] = {
+    "game_images/menu/btn_bg0", "game_images/menu/btn_bg1", "game_images/menu/btn_bg2",
+    "game_images/menu/btn_bg3", "game_images/menu/btn_bg4", "game_images/menu/btn_bg5"};
+
+GameImage* Image(const char* name) { return GAME_CONTEXT->imageManager->GetImageByName(name); }
+
+GameSprite* Sprite(const char* name, float width, float height) {
+    auto* s = new GameSprite(Image(name));
+    s->width = width;
+    s->height = height;
+    return s;
+}
+
+void Place(GameButton* b, float size, b2Vec2 at) {
+    b->SetWidth(size);
+    b->SetHeight(size);
+    b->SetPosition(at);
+}
+
+GameSlider* NewSlider(const char* thumb, GameSliderDelegate* delegate, b2Vec2 centre, int steps, float min, float max,
+                      float value) {
+    auto* s = new GameSlider(Sprite("game_images/slider/slider_bar", 32, 1.4f), Sprite(thumb, 5, 5),
+                             Sprite("game_images/slider/slider_process", 1.4f, 1.4f), delegate);
+    s->InitSlider(centre, 0);
+    s->SetStep(steps);
+    s->SetRange(min, max);
+    s->SetValue(value);
+    return s;
+}
+
+bool AtOrigin(b2Vec2 p) { return p.x == 0 && p.y == 0; }
+
+Setting* Record() { return static_cast<Setting*>(GAME_CONTEXT->setting); }
+
+}  // namespace
+
+SettingMenu::SettingMenu(MenuActionDelegate* d) : delegate(d) {
+    actionManager = new GameActionManager();
+    actionManager->runsWhilePaused = true;
+    const Setting* setting = Record();
+
+    soundButton = new GameButton(Image("game_images/menu/btn_sound_on"), Image("game_images/menu/btn_sound_off"), this);
+    Place(soundButton, 5.5f, b2Vec2(-4, 16));
+    soundButton->SetActiveState(!setting->soundOn);
+    musicButton = new GameButton(Image("game_images/menu/btn_music_on"), Image("game_images/menu/btn_music_off"), this);
+    Place(musicButton, 5.5f, b2Vec2(4, 16));
+    musicButton->SetActiveState(!setting->musicOn);
+    doneButton = new GameButton(Image("game_images/menu/btn_done"), this);
+    Place(doneButton, 12, b2Vec2(0, -18));
+
+    speedSlider = NewSlider("game_images/slider/speed_thumb", this, b2Vec2(0, 8), SPEED_STEPS,
+                            SettingRanges::MIN_GAME_SPEED, SettingRanges::MAX_GAME_SPEED, setting->gameSpeed);
+    zoomSlider = NewSlider("game_images/slider/zoom_thumb", this, b2Vec2(0, 3), ZOOM_STEPS, SettingRanges::MIN_ZOOM,
+                           SettingRanges::MAX_ZOOM, setting->zoom);
+    minusIcon = Sprite("game_images/slider/minus", 3, 3);
+    plusIcon = Sprite("game_images/slider/plus", 3, 3);
+
+    for (int i = 0; i < BACKGROUND_COUNT; ++i) {
+        auto* b = new GameButton(Image(BACKGROUND_IMAGES[i]), this);
+        Place(b, 8, b2Vec2(-25 + 10 * static_cast<float>(i), -6));
+        backgroundButtons.push_back(b);
+    }
+    SwitchBackgroundOption(setting->background);
+}
+
+SettingMenu::~SettingMenu() {
+    delete actionManager;
+    delete soundButton;
+    delete musicButton;
+    delete doneButton;
+    delete speedSlider;
+    delete zoomSlider;
+    delete minusIcon;
+    delete plusIcon;
+    for (GameButton* b : backgroundButtons) delete b;
+}
+
+void SettingMenu::SetFixedZoom(float zoom) {
+    fixedZoom = zoom;
+    zoomSlider->SetValue(zoom > 0 ? zoom : Record()->zoom);
+}
+
+void SettingMenu::SetFixedSpeed(float speed) {
+    fixedSpeed = speed;
+    speedSlider->SetValue(speed > 0 ? speed : Record()->gameSpeed);
+}
+
+void SettingMenu::StopTweens() {
+    if (slideTag) actionManager->RemoveActionWithTag(slideTag);
+    if (hideTag) actionManager->RemoveActionWithTag(hideTag);
+    slideTag = hideTag = 0;
+}
+
+void SettingMenu::Slide(b2Vec2 target, bool animated) {
+    StopTweens();
+    if (!animated) {
+        offset = target;
+        visible = AtOrigin(target);
+        alpha = visible ? 1 : 0;
+        return;
+    }
+    alpha = 1;
+    visible = true;
+    ActionItemDef def;
+    def.type = EASE_SLOW_DOWN;
+    def.vecFrom = offset;
+    def.vecTo = target;
+    def.duration = FADE_TICKS;
+    def.worldSpeed = false;
+    slideTag = actionManager->AddAction(offset, def, this);
+}
+
+void SettingMenu::Hide() {
+    StopTweens();
+    ActionItemDef def;
+    def.from = alpha;
+    def.to = 0;
+    def.duration = FADE_TICKS;
+    def.worldSpeed = false;
+    hideTag = actionManager->AddAction(alpha, def, this);
+}
+
+void SettingMenu::DidFinishAction(int tag) {
+    if (tag == slideTag) {
+        slideTag = 0;
+        if (!AtOrigin(offset)) visible = false;
+    } else if (tag == hideTag) {
+        hideTag = 0;
+        visible = false;
+    }
+}
+
+void SettingMenu::SwitchBackgroundOption(int index) {
+    for (int i = 0; i < static_cast<int>(backgroundButtons.size()); ++i) backgroundButtons[i]->SetEnable(i != index);
+}
+
+void SettingMenu::Update() {
+    if (!visible) return;
+    GameCamera* camera = GAME_CONTEXT->camera;
+    camera->BackupCamera();
+    camera->ResetCamera();
+    if (!slideTag && !hideTag) {
+        if (fixedSpeed <= 0) speedSlider->Update();
+        if (fixedZoom <= 0) zoomSlider->Update();
+        soundButton->Update();
+        musicButton->Update();
+        for (GameButton* b : backgroundButtons) b->Update();
+        doneButton->Update();
+    }
+    camera->RestoreCamera();
+}
+
+void SettingMenu::ButtonClickEventHandler(void* sender) {
+    if (!delegate) return;
+    if (sender == soundButton) {
+        delegate->SoundAction();
+    } else if (sender == musicButton) {
+        delegate->MusicAction();
+    } else if (sender == doneButton) {
+        delegate->DoneSettingAction();
+    } else {
+        for (int i = 0; i < static_cast<int>(backgroundButtons.size()); ++i) {
+            if (sender != backgroundButtons[i]) continue;
+            delegate->ChangeBackgroundAction(i);
+            SwitchBackgroundOption(i);
+        }
+    }
+}
+
+void SettingMenu::SliderEventHandler(void* sender, int event, float value) {
+    if (event != SLIDER_EVENT_CHANGED || !delegate) return;
+    if (sender == speedSlider)
+        delegate->ChangeSpeedAction(value);
+    else if (sender == zoomSlider)
+        delegate->ChangeZoomAction(value);
+}
+
+void SettingMenu::DrawSlider(GameGraphic* graphic, GameSlider* slider, bool fixed) {
+    if (fixed)
+        graphic->SetColor(0, 0, 0, 0.2f * alpha);  // fixed by the mode: dark
+    else
+        graphic->SetColor(1, 1, 1, alpha);
+    const b2Vec2 centre = slider->GetPosition();
+    const float reach = 1 + slider->GetWidth() / 2;
+    minusIcon->position = centre - b2Vec2(reach, 0);
+    minusIcon->Draw(graphic);
+    plusIcon->position = centre + b2Vec2(reach, 0);
+    plusIcon->Draw(graphic);
+    slider->Draw(graphic);
+}
+
+void SettingMenu::Draw(GameGraphic* graphic) {
+    if (!visible || !graphic) return;
+    GameCamera* camera = GAME_CONTEXT->camera;
+    camera->BackupCamera();
+    camera->ResetCamera();
+    camera->position = offset;
+    camera->UpdateCamera();
+    graphic->BackupColor();
+    graphic->SetColor(0.5f, 0.5f, 1, alpha);
+    soundButton->Draw(graphic);
+    musicButton->Draw(graphic);
+    DrawSlider(graphic, speedSlider, fixedSpeed > 0);
+    DrawSlider(graphic, zoomSlider, fixedZoom > 0);
+    graphic->SetColor(0.2f, 0.8f, 0.2f, alpha);
+    doneButton->Draw(graphic);
+    graphic->SetColor(1, 1, 1, alpha);
+    for (GameButton* b : backgroundButtons) b->Draw(graphic);
+    graphic->RestoreColor();
+    camera->RestoreCamera();
+}
