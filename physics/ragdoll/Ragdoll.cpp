@@ -55,6 +55,13 @@ void Ragdoll::SetSkin(RDSkin* s) {
     if (skin) skin->SetDelegate(this);
 }
 
+RDSkin* Ragdoll::ReleaseSkin() {
+    RDSkin* released = skin;
+    skin = nullptr;
+    if (released) released->SetDelegate(nullptr);
+    return released;
+}
+
 void Ragdoll::SetControl(RDControl* c) {
     if (bone) bone->StopAllAction();
     if (c != control) {

@@ -34,9 +34,10 @@ class SoundText;
 // deletes them in its destructor in this order: plugins, skill, skin, control, body, left
 // item, right item (held items follow their hand box by placement, never by joints to it,
 // so none of them outlives what it needs). Every setter deletes what it replaces, except
-// when given the object it already holds, which it keeps. It owns neither its world (the
-// delegate), nor its sound manager, nor its sound-word sink, nor the pick-up target. The
-// ragdoll world owns the fighter once added and deletes it through the virtual destructor.
+// when given the object it already holds, which it keeps; ReleaseSkin gives the skin away
+// for good. It owns neither its world (the delegate), nor its sound manager, nor its
+// sound-word sink, nor the pick-up target. The ragdoll world owns the fighter once added
+// and deletes it through the virtual destructor.
 //
 // Time: the dying countdown counts world ticks (frame factor x WORLD_SPEED_RATIO, the
 // last ten near normal speed), the grab time plain updates. Main thread only.
@@ -61,6 +62,10 @@ public:
     // Takes another body without deleting the current one (slow motion keeps both).
     void SwitchBone(RDBone* bone);
     void SetSkin(RDSkin* skin);
+    // Hands the skin to the caller, who deletes it: the fighter forgets it (and draws
+    // nothing from now on) and the skin forgets the fighter, so the skin outlives it (the
+    // HUD keeps a leaving fighter's face). Null when the fighter has none.
+    RDSkin* ReleaseSkin();
     // Stops all actions of the body first; the control is on when one is given.
     void SetControl(RDControl* control);
     void SetSkill(RDSkill* skill);

@@ -1,6 +1,7 @@
 // The fighter: assembly, its update and draw order, control orders, hit reports and life.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,23 @@ TEST_F(Fighter, SettersKeepWhatTheyAlreadyHoldAndDeleteWhatTheyReplace) {
     EXPECT_TRUE(r->GetPluginList().empty());
     stage.Tick(5);
     stage.DrawFrame();
+}
+
+TEST_F(Fighter, ReleasingTheSkinHandsItOverForGood) {
+    Ragdoll* r = Standing();
+    RDSkin* skin = r->GetSkin();
+    std::unique_ptr<RDSkin> kept(r->ReleaseSkin());
+    EXPECT_EQ(kept.get(), skin);
+    EXPECT_EQ(r->GetSkin(), nullptr);
+    EXPECT_EQ(kept->GetDelegate(), nullptr);
+    EXPECT_EQ(r->ReleaseSkin(), nullptr);
+    stage.DrawFrame();
+    EXPECT_TRUE(stage.Log()->Draws().empty());  // the fighter draws nothing without one
+    r->ForceDead(0);
+    stage.Tick();  // the world deletes the fighter; the skin lives on and still draws a head
+    kept->DrawAvartar(stage.Graphic(), 6, b2Vec2(0, 0), false);
+    stage.Render();
+    EXPECT_EQ(stage.Log()->Draws().size(), 3u);  // head, face, eyes
 }
 
 TEST_F(Fighter, RemovesTheLastPluginOfATypeOrOneGivenPlugin) {
