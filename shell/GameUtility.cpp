@@ -179,19 +179,6 @@ double GameUtility::CoherentNoise(double x) {
     return (lerp(IntegerNoise(i), IntegerNoise(i + 1), f) + 1) * 0.5;
 }
 
-namespace {
-// Nearest free slot to k within the map (k itself when free and in range).
-int FreeSlotNear(const std::vector<bool>& map, int k) {
-    int n = static_cast<int>(map.size());
-    k = std::min(std::max(k, 0), n - 1);
-    for (int d = 0; d < n; ++d) {
-        if (k - d >= 0 && !map[k - d]) return k - d;
-        if (k + d < n && !map[k + d]) return k + d;
-    }
-    return -1;
-}
-}  // namespace
-
 std::vector<bool> GameUtility::CreateFillMap(int a, int b) {
     a = std::max(a, 0);
     b = std::max(b, 0);
@@ -200,6 +187,8 @@ std::vector<bool> GameUtility::CreateFillMap(int a, int b) {
     bool invert = a < b;
     std::vector<bool> map(static_cast<std::size_t>(total), false);
     if (m >= 1) {
+        std::vector<int> slots;
+        slots.reserve(static_cast<std::size_t>(m));
         float step = static_cast<float>(total) / static_cast<float>(m);
         int prevIndex = -1;
         float prevFrac = 0;
@@ -216,13 +205,20 @@ std::vector<bool> GameUtility::CreateFillMap(int a, int b) {
                     slot = k;
                 }
             }
-            // A draw at the very end of the list, or into a taken slot, moves to the
-            // nearest free one, so exactly m entries are set and none past the list.
-            slot = FreeSlotNear(map, slot);
-            if (slot >= 0) map[static_cast<std::size_t>(slot)] = true;
+            slots.push_back(slot);
             prevIndex = k;
             prevFrac = frac;
         }
+        // Picks of neighbouring segments may meet or touch: each one is kept at least two
+        // after the one before and the last within the list, so exactly m slots are set
+        // and the minority kind never sits twice in a row. There is room, since m is at
+        // most half of the slots.
+        std::sort(slots.begin(), slots.end());
+        slots[0] = std::max(slots[0], 0);
+        for (int j = 1; j < m; ++j) slots[j] = std::max(slots[j], slots[j - 1] + 2);
+        slots[m - 1] = std::min(slots[m - 1], total - 1);
+        for (int j = m - 2; j >= 0; --j) slots[j] = std::min(slots[j], slots[j + 1] - 2);
+        for (int slot : slots) map[static_cast<std::size_t>(slot)] = true;
     }
     if (invert) map.flip();
     return map;

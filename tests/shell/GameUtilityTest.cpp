@@ -187,6 +187,10 @@ TEST(GameUtility, FillMapSpreadsEvenly) {
                 std::vector<bool> m = U::CreateFillMap(a, b);
                 ASSERT_EQ(static_cast<int>(m.size()), a + b);
                 ASSERT_EQ(std::count(m.begin(), m.end(), true), b) << a << "," << b;
+                // The minority kind (the fills when they are fewer) never twice in a row.
+                const bool minority = a >= b;
+                for (std::size_t i = 1; i < m.size(); ++i)
+                    ASSERT_FALSE(m[i] == minority && m[i - 1] == minority) << a << "," << b;
             }
         }
     }
@@ -208,6 +212,17 @@ TEST(GameUtility, NormalFillAndShuffleKeepTheElements) {
         U::Shuffle(list);
         EXPECT_EQ(std::accumulate(list.begin(), list.end(), 0), 28);
     }
+    // A wave's queue: six fighters and four plain bots, never two plain bots together.
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<int> wave{0, 1, 0, 1, 1, 0};
+        U::NormalFill(wave, 4, -1);
+        ASSERT_EQ(wave.size(), 10u);
+        ASSERT_EQ(std::count(wave.begin(), wave.end(), -1), 4);
+        for (std::size_t i = 1; i < wave.size(); ++i) ASSERT_FALSE(wave[i] == -1 && wave[i - 1] == -1);
+    }
+    std::vector<int> plain;
+    U::NormalFill(plain, 10, -1);
+    EXPECT_EQ(plain, std::vector<int>(10, -1));
     std::vector<int> none;
     U::Shuffle(none);
     U::NormalFill(none, 0, 1);
