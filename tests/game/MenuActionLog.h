@@ -36,6 +36,10 @@ public:
     }
     void ChangeBackgroundAction(int index) override { Hear("backdrop " + std::to_string(index)); }
     void DoneSettingAction() override { Hear("done"); }
+    void ResumeGemAction() override { Hear("resume gems"); }
+    void GemAction(GemType gem, bool now) override {
+        Hear("gem " + std::to_string(gem) + (now ? " now" : " after a video"));
+    }
 
     void Hear(const std::string& what) { heard.push_back(what); }
 
