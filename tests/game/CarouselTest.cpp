@@ -2,16 +2,21 @@
 // the 3-unit line, touches off the card row, the snap in plain ticks, and saved choices
 // that name no card.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "game/GameMapItem.h"
+#include "game/GameMenu.h"
 #include "game/GameModeItem.h"
 #include "game/GameModeMenu.h"
 #include "shell/GameCamera.h"
 #include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
 #include "shell/GameSprite.h"
+#include "shell/Setting.h"
+#include "tests/game/MenuActionLog.h"
 #include "tests/support/game/WidgetStage.h"
 
 namespace {
@@ -129,6 +134,104 @@ TEST(ModeCarouselChoice, ASavedModeWithoutACardChoosesTheFirstCard) {
         menu.SetSelectedMode(saved, false);  // once a card is chosen, nothing changes
         EXPECT_EQ(menu.GetSelectedGame(), PLAY_GUNFIRE) << saved;
     }
+}
+
+// ---- the start menu around both carousels ---------------------------------------------
+
+class StartMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.Ready());
+        Record()->currentMap = MAP_ROOM_SHIP;
+        Record()->selectedMode = PLAY_VS_INFINITE;
+        menu = std::make_unique<GameMenu>(&log);
+        game.screen->update = [this] { menu->Update(); };
+        game.screen->draw = [this](GameGraphic* g) { menu->Draw(g); };
+    }
+    void TearDown() override {
+        game.screen->update = nullptr;
+        game.screen->draw = nullptr;
+    }
+    Setting* Record() { return static_cast<Setting*>(GAME_CONTEXT->setting); }
+    // The map card right of the chosen one, and the mode card right of the chosen one.
+    b2Vec2 NextMap() const { return b2Vec2(GameMapMenu::LAYOUT.spacing, GameMapMenu::LAYOUT.rowY); }
+    b2Vec2 NextMode() const { return b2Vec2(GameModeMenu::LAYOUT.spacing, GameModeMenu::LAYOUT.rowY); }
+    static constexpr int SNAP = 32;
+    WidgetGame game;
+    MenuActionLog log;
+    std::unique_ptr<GameMenu> menu;
+};
+
+TEST_F(StartMenu, StartsOnTheSavedChoicesAndOffersTwelveMaps) {
+    std::vector<int> maps;
+    for (GameMapItem* item : menu->mapMenu->items) maps.push_back(item->type);
+    EXPECT_EQ(maps, (std::vector<int>{MAP_FLAT_SHIP, MAP_GROUND_SHIP, MAP_ROOM_SHIP, MAP_INFINITE_SHIP, MAP_CITY,
+                                      MAP_GRASS, MAP_CAVE, MAP_FOREST, MAP_DESERT, MAP_PIRATE, MAP_GHOST, MAP_GATE}));
+    EXPECT_EQ(menu->mapMenu->GetSelectedMap(), MAP_ROOM_SHIP);
+    EXPECT_NEAR(menu->mapMenu->CardX(2), 0, 1e-4);
+    EXPECT_EQ(menu->modeMenu->GetSelectedGame(), PLAY_VS_INFINITE);
+}
+
+TEST_F(StartMenu, AMapCardChangesTheMapAtOnceAndPlaySavesBothChoices) {
+    game.Tap(NextMap());
+    EXPECT_EQ(log.heard, std::vector<std::string>{"map " + std::to_string(MAP_INFINITE_SHIP)});
+    game.Tap(NextMode());  // waves -> extreme: nothing is saved yet
+    game.Frames(SNAP);
+    Setting saved;
+    EXPECT_FALSE(saved.Load());
+    game.Tap(menu->playButton->GetPosition());
+    EXPECT_EQ(log.heard.back(), "play " + std::to_string(PLAY_VS99));
+    ASSERT_TRUE(saved.Load());
+    EXPECT_EQ(saved.currentMap, MAP_INFINITE_SHIP);
+    EXPECT_EQ(saved.selectedMode, PLAY_VS99);
+}
+
+TEST_F(StartMenu, TheMapCardsShowTheBestResultOfTheChosenMode) {
+    struct Case {
+        GamePlayMode mode;
+        bool stars, kills, time;
+    };
+    const Case cases[] = {{PLAY_VS99, true, false, false},
+                          {PLAY_GUNFIRE, false, true, false},
+                          {PLAY_PROTECTOR, false, false, true},
+                          {PLAY_TRAIN, false, false, false},
+                          {PLAY_COOP, false, false, false}};
+    for (const Case& c : cases) {
+        menu->DidSelectMode(c.mode);
+        for (GameMapItem* item : menu->mapMenu->items) {
+            EXPECT_EQ(item->showStars, c.stars) << c.mode;
+            EXPECT_EQ(item->showKills, c.kills) << c.mode;
+            EXPECT_EQ(item->showTime, c.time) << c.mode;
+        }
+    }
+}
+
+TEST_F(StartMenu, WhileItSlidesOrFadesNothingTakesATouch) {
+    menu->Slide(b2Vec2(WORLD_WIDTH, 0), false);
+    EXPECT_FALSE(menu->visible);
+    menu->Slide(b2Vec2(0, 0), true);
+    game.Tap(menu->playButton->GetPosition());
+    game.Tap(NextMap());
+    menu->Hide(true);
+    game.Tap(menu->settingButton->GetPosition());
+    EXPECT_TRUE(log.heard.empty());
+    game.Frames(SNAP);
+    EXPECT_FALSE(menu->visible);
+    menu->Show(false);
+    game.Tap(menu->settingButton->GetPosition());
+    game.Tap(menu->avatarButton->GetPosition());
+    EXPECT_EQ(log.heard, (std::vector<std::string>{"settings", "info"}));
+    EXPECT_EQ(log.lastOpener, menu.get());
+}
+
+TEST(StartMenuChoice, ASavedMapWithoutACardChoosesTheFirstCard) {
+    WidgetGame game;
+    ASSERT_TRUE(game.Ready());
+    static_cast<Setting*>(GAME_CONTEXT->setting)->currentMap = 40;
+    static_cast<Setting*>(GAME_CONTEXT->setting)->selectedMode = PLAY_DEMO;
+    GameMenu menu(nullptr);
+    EXPECT_EQ(menu.mapMenu->GetSelectedMap(), MAP_FLAT_SHIP);
+    EXPECT_EQ(menu.modeMenu->GetSelectedGame(), PLAY_TRAIN);
 }
 
 }  // namespace

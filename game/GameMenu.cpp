@@ -1,0 +1,198 @@
+#include "game/GameMenu.h"
+
+#include "game/MenuActionDelegate.h"
+#include "game/MenuAvatar.h"
+#include "shell/GameActionManager.h"
+#include "shell/GameCamera.h"
+#include "shell/GameContext.h"
+#include "shell/GameGraphic.h"
+#include "shell/GameImageManager.h"
+#include "shell/GameSprite.h"
+#include "shell/Setting.h"
+
+namespace {
+
+const b2Vec2 AVATAR_AT(15, -14);
+constexpr float AVATAR_BUTTON_SIZE = 10;
+constexpr float AVATAR_HEAD_SHARE = 0.7f;  // of the avatar button's width
+
+GameImage* Image(const char* name) { return GAME_CONTEXT->imageManager->GetImageByName(name); }
+
+GameButton* NewButton(const char* image, GameButtonDelegate* delegate, float size, b2Vec2 at) {
+    auto* b = new GameButton(Image(image), delegate);
+    b->SetWidth(size);
+    b->SetHeight(size);
+    b->SetPosition(at);
+    return b;
+}
+
+bool AtOrigin(b2Vec2 p) { return p.x == 0 && p.y == 0; }
+
+Setting* Record() { return static_cast<Setting*>(GAME_CONTEXT->setting); }
+
+}  // namespace
+
+GameMenu::GameMenu(MenuActionDelegate* d) : delegate(d) {
+    actionManager = new GameActionManager();
+    actionManager->runsWhilePaused = true;
+    avatar = new MenuAvatar(AVATAR_AT);
+    const Setting* setting = Record();
+    mapMenu = new GameMapMenu(this);
+    mapMenu->SetSelectedMap(setting->currentMap, false);
+    modeMenu = new GameModeMenu(this);
+    modeMenu->SetSelectedMode(setting->selectedMode, false);
+    DidSelectMode(modeMenu->GetSelectedGame());
+
+    avatarButton = NewButton("framework_images/blank", this, AVATAR_BUTTON_SIZE, AVATAR_AT);
+    playButton = NewButton("game_images/menu/btn_play", this, 15, b2Vec2(0, -14));
+    settingButton = NewButton("game_images/menu/btn_setting", this, 10, b2Vec2(-15.5f, -14));
+    storeBadge = new GameSprite(Image("game_images/menu/btn_store"));
+    storeBadge->width = storeBadge->height = 3.5f;
+    storeBadge->position = AVATAR_AT + b2Vec2(2, -3);
+}
+
+GameMenu::~GameMenu() {
+    delete actionManager;
+    delete mapMenu;
+    delete modeMenu;
+    delete avatarButton;
+    delete playButton;
+    delete settingButton;
+    delete storeBadge;
+    delete avatar;
+}
+
+void GameMenu::StopTweens() {
+    for (int* tag : {&slideTag, &slideAlphaTag, &hideTag, &showTag}) {
+        if (*tag) actionManager->RemoveActionWithTag(*tag);
+        *tag = 0;
+    }
+}
+
+void GameMenu::Fade(float from, float to, int& tag) {
+    ActionItemDef def;
+    def.from = from;
+    def.to = to;
+    def.duration = FADE_TICKS;
+    def.worldSpeed = false;
+    tag = actionManager->AddAction(alpha, def, this);
+}
+
+void GameMenu::Slide(b2Vec2 target, bool animated) {
+    StopTweens();
+    if (!animated) {
+        offset = target;
+        visible = AtOrigin(target);
+        alpha = visible ? 1 : 0;
+        return;
+    }
+    alpha = 1;
+    visible = true;
+    ActionItemDef def;
+    def.type = EASE_SLOW_DOWN;
+    def.vecFrom = offset;
+    def.vecTo = target;
+    def.duration = FADE_TICKS;
+    def.worldSpeed = false;
+    slideAlphaTag = actionManager->AddAction(offset, def, this);
+    const bool in = AtOrigin(target);
+    Fade(in ? 0 : 1, in ? 1 : 0, slideTag);
+}
+
+void GameMenu::Hide(bool animated) {
+    StopTweens();
+    if (!animated) {
+        alpha = 0;
+        visible = false;
+        return;
+    }
+    Fade(1, 0, hideTag);
+}
+
+void GameMenu::Show(bool animated) {
+    StopTweens();
+    visible = true;
+    if (!animated) {
+        alpha = 1;
+        return;
+    }
+    Fade(0, 1, showTag);
+}
+
+void GameMenu::DidFinishAction(int tag) {
+    if (tag == slideTag) {
+        slideTag = 0;
+        if (!AtOrigin(offset)) visible = false;
+    } else if (tag == slideAlphaTag) {
+        slideAlphaTag = 0;
+    } else if (tag == hideTag) {
+        hideTag = 0;
+        visible = false;
+    } else if (tag == showTag) {
+        showTag = 0;
+    }
+}
+
+void GameMenu::UpdateAvatar(Ragdoll* ragdoll) {
+    avatar->UpdateAvatar(ragdoll, AVATAR_HEAD_SHARE * avatarButton->GetWidth());
+}
+
+void GameMenu::Update() {
+    if (!visible) return;
+    GameCamera* camera = GAME_CONTEXT->camera;
+    camera->BackupCamera();
+    camera->ResetCamera();
+    if (!slideTag && !hideTag && !showTag) {
+        settingButton->Update();
+        playButton->Update();
+        avatarButton->Update();
+        mapMenu->Update();
+        modeMenu->Update();
+    }
+    camera->RestoreCamera();
+}
+
+void GameMenu::ButtonClickEventHandler(void* sender) {
+    if (sender == playButton) {
+        Setting* setting = Record();
+        setting->currentMap = mapMenu->GetSelectedMap();
+        setting->selectedMode = modeMenu->GetSelectedGame();
+        setting->Save();
+        if (delegate) delegate->PlayAction(modeMenu->GetSelectedGame());
+    } else if (sender == settingButton) {
+        if (delegate) delegate->SettingAction(this);
+    } else if (sender == avatarButton) {
+        if (delegate) delegate->InfoAction(this);
+    }
+}
+
+bool GameMenu::DidSelectMode(GamePlayMode mode) {
+    mapMenu->ShowModeInfo(mode == PLAY_VS99, mode == PLAY_GUNFIRE, mode == PLAY_PROTECTOR);
+    return true;
+}
+
+bool GameMenu::DidSelectMap(SceneMapEnum map) {
+    if (delegate) delegate->DidSelectMap(map);  // the battle map changes behind the menu
+    return true;
+}
+
+void GameMenu::Draw(GameGraphic* graphic) {
+    if (!visible || !graphic) return;
+    GameCamera* camera = GAME_CONTEXT->camera;
+    camera->BackupCamera();
+    camera->ResetCamera();
+    camera->position = offset;
+    camera->UpdateCamera();
+    graphic->BackupColor();
+    graphic->SetColor(1, 1, 1, alpha);
+    modeMenu->Draw(graphic);
+    mapMenu->Draw(graphic);
+    graphic->SetColor(0.5f, 0.5f, 1, alpha);
+    settingButton->Draw(graphic);
+    playButton->Draw(graphic);
+    graphic->SetColor(1, 1, 1, alpha);
+    avatar->Draw(graphic);
+    storeBadge->Draw(graphic);
+    graphic->RestoreColor();
+    camera->RestoreCamera();
+}
