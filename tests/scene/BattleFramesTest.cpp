@@ -13,6 +13,7 @@
 #include "platform/FileUtils.h"
 #include "shell/GameColor.h"
 #include "shell/GameContext.h"
+#include "shell/GameEffect.h"
 #include "shell/GameImageManager.h"
 #include "tests/support/PictureStrip.h"
 #include "tests/support/scene/BattleStage.h"
@@ -73,4 +74,26 @@ TEST(BattleFrames, TwoBotsArriveByShipAndFightOnEveryMap) {
         EXPECT_TRUE(platform::FileUtils::FileExists(PictureStrip::FramePath("battle_" + std::string(shot.name))));
         EXPECT_EQ(stage.context->imageManager->FallbackCount(), 0);
     }
+}
+
+TEST(BattleFrames, TheCrossFadeAndTheBlurOnScreen) {
+    BattleStage stage(MAP_GROUND_SHIP, platform::Backend::Headless);
+    ASSERT_TRUE(stage.started);
+    Ragdoll* bot = BattleStage::FighterOf(stage.AddMapBot(0));
+    stage.followed = bot;
+    stage.Frame(30);
+    // Half way into the fade the backdrop covers the old map at half opacity.
+    stage.scene->ChangeMap(MAP_ROOM_SHIP, true);
+    stage.Frame(15);
+    stage.DrawScene("battle_crossfade");
+    EXPECT_TRUE(platform::FileUtils::FileExists(PictureStrip::FramePath("battle_crossfade")));
+    stage.FrameUntil([&] { return stage.mapsFinished > 1; }, 200);
+    stage.Frame(60);
+    // The whole scene through the menu's blur.
+    GameEffect filter("GameData/Shaders/scene_filter.fsh");
+    filter.setUniformVec2("resolution", 800, 800);
+    stage.scene->StartEffect(&filter, false);
+    stage.DrawScene("battle_blurred");
+    EXPECT_TRUE(platform::FileUtils::FileExists(PictureStrip::FramePath("battle_blurred")));
+    stage.scene->StartEffect(nullptr, false);
 }
