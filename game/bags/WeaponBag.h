@@ -21,7 +21,7 @@ class WeaponItem;
 // Ownership: the bag owns its buttons; the player, the owner (the mode) and the settings
 // record are not owned. The owner deletes it as a WeaponBag. Updated while the game is not
 // paused, drawn in screen-fixed coordinates. Main thread only.
-class WeaponBag : public WeaponItemDelegate {
+class WeaponBag final : public WeaponItemDelegate {
 public:
     static constexpr int SAVE_EVERY = 5;  // changes of the stock per save
 

@@ -5,6 +5,9 @@
 
 #include "game/BotPicker.h"
 #include "game/GameProcessDelegate.h"
+#include "game/bags/WeaponBag.h"
+#include "game/hud/BotPointer.h"
+#include "game/hud/InfoDisplayer.h"
 #include "items/PowerPotion.h"
 #include "items/RDItemFood.h"
 #include "items/RagdollFactory.h"
@@ -53,11 +56,14 @@ ActionItemDef PlainTween(ActionEaseEnum ease, float from, float to, float ticks)
 FightingGame::~FightingGame() {
     delete actionManager;  // first: its timers and tweens end without callbacks
     actionManager = nullptr;
-    delete powerPotion;
+    delete botPointer;
+    delete infoDisplayer;
     for (RDWorldPlugin* plugin : modePlugins) {
         if (ragdollWorld) ragdollWorld->RemoveRDWorldPlugin(plugin);
         delete plugin;
     }
+    delete weaponBag;
+    delete powerPotion;
     delete defeatIcon;
 }
 
@@ -126,9 +132,24 @@ void FightingGame::UpdateCharacterRagdoll(float energy) {
     UpdateRagdollLevel(player, setting ? setting->level : 1);
 }
 
+void FightingGame::CreateHud() {
+    delete infoDisplayer;
+    infoDisplayer = new InfoDisplayer(player);
+    delete botPointer;
+    botPointer = new BotPointer();
+    fightersScratch.reserve(16);
+}
+
 void FightingGame::CreatePowerPotion() {
     delete powerPotion;
     powerPotion = new PowerPotion(player);
+}
+
+void FightingGame::CreateWeaponBag() {
+    delete weaponBag;
+    weaponBag = new WeaponBag(this, player);
+    weaponBag->leftOffset = (powerPotion ? powerPotion->GetSize() : 0) - weaponBag->margin;
+    weaponBag->Refresh();
 }
 
 void FightingGame::BeginFighting(float firstSpawn, float relaxDelay) {
@@ -160,8 +181,9 @@ Ragdoll* FightingGame::CreateModeEnemy(RagdollTypeEnum type) {
 }
 
 void FightingGame::BringIn(Ragdoll* enemy) {
-    if (!enemy || !shipController || !player) return;
-    shipController->AddShip(enemy, player->GetPosition(), 0);
+    if (!enemy) return;
+    if (shipController && player) shipController->AddShip(enemy, player->GetPosition(), 0);
+    if (infoDisplayer) infoDisplayer->AddRagdoll(enemy);
 }
 
 RDControlAI* FightingGame::AIOf(Ragdoll* ragdoll) {
@@ -377,6 +399,7 @@ void FightingGame::PlaySound(const char* name) {
 // GameProcess
 
 void FightingGame::GameOver() {
+    if (weaponBag) weaponBag->SaveStock();
     if (gameOverTag) actionManager->RemoveActionWithTag(gameOverTag);
     gameOverTag = actionManager->WorldSchedule(GAME_OVER_POLL_TICKS, this);
 }
@@ -393,13 +416,27 @@ void FightingGame::SetGameZoom(float value) {
     }
 }
 
+void FightingGame::Refresh() {
+    if (weaponBag) weaponBag->Refresh();
+}
+
 void FightingGame::Update() {
-    if (GAME_CONTEXT->paused) return;
-    if (powerPotion) powerPotion->Update();
+    if (!GAME_CONTEXT->paused) {
+        if (botPointer) botPointer->Update();
+        if (weaponBag) weaponBag->Update();
+        if (powerPotion) powerPotion->Update();
+    }
+    if (infoDisplayer) infoDisplayer->Update();
 }
 
 void FightingGame::SufDrawLayer(GameGraphic* graphic) {
+    if (infoDisplayer) infoDisplayer->Draw(graphic);
+    if (botPointer && ragdollWorld) {
+        ragdollWorld->FillRagdollList(fightersScratch);
+        botPointer->Draw(graphic, fightersScratch);
+    }
     DrawKillCounter(graphic);
+    if (weaponBag) weaponBag->Draw(graphic);
     if (powerPotion) powerPotion->Draw(graphic);
 }
 

@@ -5,14 +5,17 @@
 #include <box2d/b2_math.h>
 
 #include "game/GameProcess.h"
+#include "game/bags/WeaponBagDelegate.h"
 #include "items/worldplugins/RDWPCoinDelegate.h"
 #include "physics/ragdoll/RDTypes.h"
 #include "shell/ActionItem.h"
 #include "shell/Setting.h"
 
+class BotPointer;
 class GameActionManager;
 class GameSoundManager;
 class GameSprite;
+class InfoDisplayer;
 class PowerPotion;
 class RDControlAI;
 class RDWorldPlugin;
@@ -21,6 +24,7 @@ class RDWPFallingRescue;
 class RDWPFood;
 class RDWPRagdollMessage;
 class RDWPSoundText;
+class WeaponBag;
 
 // What the single-player fighting modes (waves, extreme, shooting, meteor) share: the
 // game speed and zoom with their tweens, lives, the start guard, enemies built and brought
@@ -28,7 +32,8 @@ class RDWPSoundText;
 // level values, experience and level-ups from hits, rocks and food dropped from above the
 // map, ki spots and weapons left by removed enemies, the boss announcement, the relax
 // break before an interstitial advert, the game-over poll, the world plugins a mode adds
-// and the kill counter. A mode derives from it, builds its run in InitProcess from these
+// and the battle HUD (the fighters' cards, the pointers to enemies out of view, the kill
+// counter, the weapon bag and the power gauge). A mode derives from it, builds its run in InitProcess from these
 // pieces in its own order, and handles its own timers in DidFinishAction before passing
 // the rest here.
 //
@@ -36,14 +41,14 @@ class RDWPSoundText;
 // world ticks, interface timers and tweens plain ticks); deleting the manager first in the
 // destructor cancels them without callbacks.
 //
-// Ownership: the mode owns its action manager, the power gauge (when it makes one), the
-// defeat-face icon and the world plugins it adds with AddModePlugin, which the destructor
+// Ownership: the mode owns its action manager, the HUD pieces it makes (cards, pointers,
+// weapon bag, power gauge), the defeat-face icon and the world plugins it adds with AddModePlugin, which the destructor
 // removes from the ragdoll world and deletes in the order they were added. The sound-word
 // plugin is the main screen's (position 4). Fighters and items it makes belong to the
 // ragdoll world. It remembers the enemies it made: removals of any other fighter (the
 // previous mode's dying bots) drop nothing and announce nothing. Main thread only;
 // everything that touches the world runs from InitProcess on, never in a physics step.
-class FightingGame : public GameProcess, public ActionItemDelegate, public RDWPCoinDelegate {
+class FightingGame : public GameProcess, public ActionItemDelegate, public RDWPCoinDelegate, public WeaponBagDelegate {
 public:
     static constexpr int START_LIVES = 3;
     static constexpr float START_GUARD_TICKS = 180;
@@ -73,25 +78,29 @@ public:
     static constexpr float ICON_WIDTH = 4;  // the defeat face beside the kill count
 
     explicit FightingGame(GameProcessDelegate* d) : GameProcess(d) {}
-    // The action manager first (no callbacks), then the gauge, the mode's plugins (removed
-    // from the world, in the order added) and the icon.
+    // The action manager first (no callbacks), then the pointers, the cards, the mode's
+    // plugins (removed from the world, in the order added), the bag, the gauge and the
+    // icon.
     ~FightingGame() override;
     FightingGame(const FightingGame&) = delete;
     FightingGame& operator=(const FightingGame&) = delete;
 
     // --- GameProcess ---
     int GetLifeCount() override { return lives; }
-    // Starts the game-over poll.
+    // Saves the weapon stock and starts the game-over poll.
     void GameOver() override;
+    // The loadout may have changed: the weapon bag again.
+    void Refresh() override;
     // Stores the speed: the end of the slow-down tween.
     void SetGameSpeed(float speed) override { gameSpeed = speed; }
     // Stores the zoom, sets it on the scene and frames the player again. A zoom that is
     // not a positive number is refused.
     void SetGameZoom(float zoom) override;
-    // The gauge while the game runs.
+    // The pointers, the bag and the gauge while the game runs; the cards always (they
+    // stand still while paused).
     void Update() override;
     void PreDrawLayer(GameGraphic*) override {}
-    // The kill counter (DrawKillCounter), then the gauge.
+    // The cards, the pointers, the kill counter (DrawKillCounter), the bag and the gauge.
     void SufDrawLayer(GameGraphic* graphic) override;
 
     // --- ActionItemDelegate ---
@@ -125,8 +134,12 @@ public:
     // while it is on a ship, stops hurting, has that much energy (full) and the level
     // values of Setting::level.
     void UpdateCharacterRagdoll(float energy = PLAYER_ENERGY);
+    // The player's panel and the enemy cards, and the pointers to enemies out of view.
+    void CreateHud();
     // The power gauge for the player.
     void CreatePowerPotion();
+    // The weapon bag, its row starting right of the power gauge.
+    void CreateWeaponBag();
     // The first spawn after that many world ticks, the relax check, the zoom easing in over
     // 10 plain ticks, the world speed, the flight stopped and the sound "begin".
     void BeginFighting(float firstSpawn, float relaxDelay);
@@ -136,7 +149,7 @@ public:
     // for ENEMY_DYING_TICKS, in the world, with the map's walk paths and roaming box; it is
     // remembered as the mode's. Null without a factory or when it cannot be built.
     Ragdoll* CreateModeEnemy(RagdollTypeEnum type);
-    // A ship brings the enemy down near the player.
+    // A ship brings the enemy down near the player; it gets its card.
     void BringIn(Ragdoll* enemy);
     static RDControlAI* AIOf(Ragdoll* ragdoll);
     // Maximum health (filled) and strength, both cut to whole numbers.
@@ -235,8 +248,11 @@ public:
     int relaxTag = 0;
     int interstitialTag = 0;
     std::vector<CustomBot> customBots;
-    std::vector<Ragdoll*> ownEnemies;    // made by this mode and not yet removed; only compared
-    PowerPotion* powerPotion = nullptr;  // owned; null in modes without one
+    std::vector<Ragdoll*> ownEnemies;        // made by this mode and not yet removed; only compared
+    InfoDisplayer* infoDisplayer = nullptr;  // owned, as the pieces below; null until made
+    BotPointer* botPointer = nullptr;
+    WeaponBag* weaponBag = nullptr;
+    PowerPotion* powerPotion = nullptr;
     GameSprite* defeatIcon = nullptr;    // owned, made on first use
     RDWPSoundText* soundText = nullptr;  // the main screen's
     RDWPCoin* coinPlugin = nullptr;      // the plugins of AddFightPlugins, in modePlugins
@@ -244,4 +260,5 @@ public:
     RDWPFood* foodPlugin = nullptr;
     RDWPFallingRescue* rescuePlugin = nullptr;
     std::vector<RDWorldPlugin*> modePlugins;  // owned, in the order added
+    std::vector<Ragdoll*> fightersScratch;    // the world's fighters of one drawing
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/GameProcessDelegate.h"
+#include "game/hud/InfoDisplayer.h"
 #include "items/RagdollFactory.h"
 #include "items/abilities/RDSkillKi.h"
 #include "physics/control/RDControlAI.h"
@@ -78,6 +79,7 @@ std::vector<int> WavesGame::TakeCyclic(const std::vector<int>& list, int count) 
 void WavesGame::InitProcess() {
     BeginRun();
     aiLevel = AILevelOfWave(1);
+    CreateHud();
     StartSupplyTimers();
     StartGuard();
     TakeSoundText();
@@ -85,6 +87,7 @@ void WavesGame::InitProcess() {
     UpdateCharacterRagdoll();
     kills = 0;
     CreatePowerPotion();
+    CreateWeaponBag();
     wave = 1;
     GenerateBots();
     ShowWaveMessage(0, true);
@@ -317,6 +320,7 @@ void WavesGame::RagdollBeAttacked(Ragdoll* ragdoll, b2Body* body, float damage, 
 }
 
 void WavesGame::GoodbyeRagdoll(Ragdoll* ragdoll) {
+    if (infoDisplayer) infoDisplayer->GoodbyeRagdoll(ragdoll);
     if (!IsOwnEnemy(ragdoll)) return;
     DropSupplies(ragdoll);
     if (IsBossTime() && ragdollWorld && ragdollWorld->GetEnemyCount() == 1) AnnounceBoss();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/hud/InfoDisplayer.h"
 #include "game/modes/WavesGame.h"
 #include "items/PowerPotion.h"
 #include "items/RagdollFactory.h"
@@ -298,6 +299,7 @@ TEST(WavesGame, GemsOfferWhatCanStillHelpAndTheSkipJumpsToTheBestWave) {
         EXPECT_FALSE(r->IsControlling());
         EXPECT_NE(r->GetSkin(), nullptr);
     }
+    EXPECT_EQ(game->infoDisplayer->enemyCards.size(), 3u);
     stage.RunUntil([&] { return game->waveSkipTag == 0; }, 100);
     stage.Run(3);
     EXPECT_EQ(game->wave, 12);
@@ -307,6 +309,8 @@ TEST(WavesGame, GemsOfferWhatCanStillHelpAndTheSkipJumpsToTheBestWave) {
     EXPECT_TRUE(Enemies(stage).empty());
     EXPECT_EQ(game->kills, 0);
     EXPECT_EQ(types().front(), GEM_SPEED);  // at the best wave there is nothing to skip to
+    stage.Run(30);  // the cards left with their fighters
+    EXPECT_TRUE(game->infoDisplayer->enemyCards.empty());
 }
 
 TEST(WavesGame, CustomFacesGoToEveryLaterEnemy) {
