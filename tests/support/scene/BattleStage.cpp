@@ -99,6 +99,7 @@ void BattleStage::DrawScene(const std::string& capture) {
     g->ResetDrawingID();
     g->BeginDraw();
     scene->Draw(g);
+    if (overScene) overScene(g);
     if (!capture.empty()) {
         const std::string path = PictureStrip::FramePath(capture);
         platform::FileUtils::MakeDirectories(path.substr(0, path.rfind('/')));

@@ -35,7 +35,8 @@ public:
     void Frame(int frames = 1);
     // Frames until the test holds (checked after each) or the limit: the frames run.
     int FrameUntil(const std::function<bool()>& done, int limit);
-    // The scene drawn through the stage's graphic and rendered; the next frame is also
+    // The scene drawn through the stage's graphic, then overScene (what the main screen draws
+    // after the scene: the mode's HUD, the panels), and rendered; the next frame is also
     // written to tests/frames/<name>.png when a name is given (headless GL only).
     void DrawScene(const std::string& capture = "");
 
@@ -62,6 +63,7 @@ public:
     std::unique_ptr<ShipController> ships;
     Ragdoll* followed = nullptr;  // the camera follows it and a new map takes it to its start
     std::function<void()> beforeScene;
+    std::function<void(GameGraphic*)> overScene;
     int mapsLoaded = 0;
     int mapsFinished = 0;
 };
