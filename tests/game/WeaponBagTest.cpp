@@ -2,20 +2,24 @@
 // weapons from the fighter factory into the player's hands, thrown and worn ones count the
 // stock down in the settings record, and the record reaches the file.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "game/ScreenMain.h"
 #include "game/bags/InfWeaponBag.h"
 #include "game/bags/WeaponBag.h"
 #include "game/bags/WeaponItem.h"
 #include "physics/ragdoll/RDBone.h"
 #include "physics/ragdoll/RDItem.h"
 #include "physics/ragdoll/Ragdoll.h"
+#include "shell/AppDelegate.h"
 #include "shell/GameGlobals.h"
 #include "shell/GameGraphic.h"
 #include "shell/Setting.h"
 #include "tests/support/game/FightGame.h"
+#include "tests/support/game/GameHarness.h"
 
 namespace {
 
@@ -202,6 +206,38 @@ TEST_F(Unlimited, AShurikenCanBeTakenAndThrownAgainAndAgainCountingNothing) {
     EXPECT_EQ(bag->selected, bag->buttons[1]);
     EXPECT_TRUE(game.Record()->weaponStock.empty());
     EXPECT_TRUE(game.Strings().empty());  // no number under an unlimited weapon
+}
+
+}  // namespace
+
+namespace {
+
+// On the main screen the bag's changes reach the file at its save points even before the
+// fifth change: when the game goes to the background and when a fight ends.
+TEST(BagOnTheMainScreen, TheStockReachesTheFileInTheBackgroundAndAtTheEndOfAFight) {
+    const std::string home =
+        GameHarness::FreshHome("bag-stock", GameHarness::SettingText({{8, "2,5"}, {9, "2"}, {13, "3"}}));
+    GameHarness game(home);
+    ScreenMain* screen = game.RunToMainScreen();
+    ASSERT_NE(screen, nullptr);
+    auto saved = [&home] {
+        Setting s;
+        s.Load(home + "/setting.dat");
+        return s.weaponStock;
+    };
+    {
+        WeaponBag bag(nullptr, screen->player);
+        ASSERT_EQ(bag.buttons.size(), 1u);
+        bag.UpdateWeaponState(RD_ITEM_SWORD, 4);  // one change: the bag itself waits for five
+        EXPECT_EQ(saved(), (std::vector<int>{RD_ITEM_SWORD, 5}));
+        AppDelegate app;  // the application's hooks, as the platform calls them
+        app.ApplicationDidEnterBackground();
+        EXPECT_EQ(saved(), (std::vector<int>{RD_ITEM_SWORD, 4}));
+        app.ApplicationWillEnterForeground();
+        bag.UpdateWeaponState(RD_ITEM_SWORD, 3);
+        screen->GameEnd();
+        EXPECT_EQ(saved(), (std::vector<int>{RD_ITEM_SWORD, 3}));
+    }
 }
 
 }  // namespace
