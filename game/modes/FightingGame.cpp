@@ -5,6 +5,7 @@
 
 #include "game/BotPicker.h"
 #include "game/GameProcessDelegate.h"
+#include "game/RelaxBreak.h"
 #include "game/bags/WeaponBag.h"
 #include "game/hud/BotPointer.h"
 #include "game/hud/InfoDisplayer.h"
@@ -56,6 +57,7 @@ ActionItemDef PlainTween(ActionEaseEnum ease, float from, float to, float ticks)
 FightingGame::~FightingGame() {
     delete actionManager;  // first: its timers and tweens end without callbacks
     actionManager = nullptr;
+    delete relaxBreak;
     delete botPointer;
     delete infoDisplayer;
     for (RDWorldPlugin* plugin : modePlugins) {
@@ -79,12 +81,14 @@ void FightingGame::BeginRun(float speed, float zoomValue) {
     soundManager = GAME_CONTEXT->soundManager;
     delete actionManager;
     actionManager = new GameActionManager();
+    delete relaxBreak;
+    relaxBreak = new RelaxBreak(delegate);
     lives = START_LIVES;
     kills = 0;
     strengthBonus = 0;
     moreSupply = false;
     zoomTag = slowDownTag = startGuardTag = spawnTag = rockTag = foodTag = extraFoodTag = 0;
-    gameOverTag = relaxTag = interstitialTag = 0;
+    gameOverTag = 0;
     ownEnemies.reserve(16);
 }
 
@@ -376,11 +380,10 @@ void FightingGame::SlowDownWorld() {
 }
 
 void FightingGame::RelaxIfNeeded(float t) {
-    if (!delegate || !delegate->IsRelaxTime()) return;
-    if (relaxTag) actionManager->RemoveActionWithTag(relaxTag);
-    relaxTag = actionManager->Schedule(t, this);
+    const float wait = relaxBreak ? relaxBreak->Offer(t, messagePlugin, player) : 0;
+    if (!(wait > 0)) return;
     if (spawnTag) actionManager->RemoveActionWithTag(spawnTag);
-    spawnTag = actionManager->WorldSchedule(t + RELAX_SPAWN_DELAY, this);
+    spawnTag = actionManager->WorldSchedule(wait, this);
 }
 
 bool FightingGame::IsInOtherWorld() const {
@@ -471,13 +474,6 @@ void FightingGame::DidFinishAction(int tag) {
         zoomTag = 0;
     } else if (tag == slowDownTag) {
         slowDownTag = 0;
-    } else if (tag == relaxTag) {
-        relaxTag = 0;
-        ShowBubble("放松下你灵活有力的手指", RELAX_BUBBLE_TICKS);
-        interstitialTag = actionManager->Schedule(INTERSTITIAL_DELAY, this);
-    } else if (tag == interstitialTag) {
-        interstitialTag = 0;
-        if (delegate) delegate->ShowInterstitial();
     } else if (tag == gameOverTag) {
         gameOverTag = 0;
         if (player && player->GetBone() && !player->GetBone()->IsIdle()) {

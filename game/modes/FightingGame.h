@@ -18,6 +18,7 @@ class GameSprite;
 class InfoDisplayer;
 class PowerPotion;
 class RDControlAI;
+class RelaxBreak;
 class RDWorldPlugin;
 class RDWPCoin;
 class RDWPFallingRescue;
@@ -41,13 +42,12 @@ class WeaponBag;
 // world ticks, interface timers and tweens plain ticks); deleting the manager first in the
 // destructor cancels them without callbacks.
 //
-// Ownership: the mode owns its action manager, the HUD pieces it makes (cards, pointers,
-// weapon bag, power gauge), the defeat-face icon and the world plugins it adds with AddModePlugin, which the destructor
-// removes from the ragdoll world and deletes in the order they were added. The sound-word
-// plugin is the main screen's (position 4). Fighters and items it makes belong to the
-// ragdoll world. It remembers the enemies it made: removals of any other fighter (the
-// previous mode's dying bots) drop nothing and announce nothing. Main thread only;
-// everything that touches the world runs from InitProcess on, never in a physics step.
+// Ownership: the mode owns its action manager, its relax break, the HUD pieces it makes
+// (cards, pointers, weapon bag, power gauge), the defeat-face icon and the world plugins it adds with AddModePlugin,
+// which the destructor removes from the ragdoll world and deletes in the order they were added. The sound-word plugin
+// is the main screen's (position 4). Fighters and items it makes belong to the ragdoll world. It remembers the enemies
+// it made: removals of any other fighter (the previous mode's dying bots) drop nothing and announce nothing. Main
+// thread only; everything that touches the world runs from InitProcess on, never in a physics step.
 class FightingGame : public GameProcess, public ActionItemDelegate, public RDWPCoinDelegate, public WeaponBagDelegate {
 public:
     static constexpr int START_LIVES = 3;
@@ -69,9 +69,6 @@ public:
     static constexpr float GAME_OVER_POLL_TICKS = 10;
     static constexpr float SLOW_DOWN_FROM = 0.025f;
     static constexpr float SLOW_DOWN_TICKS = 120;
-    static constexpr float RELAX_BUBBLE_TICKS = 240;
-    static constexpr float INTERSTITIAL_DELAY = 150;
-    static constexpr float RELAX_SPAWN_DELAY = 300;
     static constexpr float LEVEL_BUBBLE_TICKS = 180;
     static constexpr float STRENGTH_BUBBLE_TICKS = 240;
     static constexpr int LEVEL_GEM_STRENGTH = 50;
@@ -104,8 +101,8 @@ public:
     void SufDrawLayer(GameGraphic* graphic) override;
 
     // --- ActionItemDelegate ---
-    // The shared timers (spawn, rock, food, extra food, start guard, relax bubble,
-    // interstitial, game-over poll) and tweens; other tags are ignored.
+    // The shared timers (spawn, rock, food, extra food, start guard, game-over poll) and
+    // tweens; other tags are ignored.
     void DidFinishAction(int tag) override;
     // The zoom tween's steps go to SetGameZoom, the slow-down's to ChangeGameSpeed.
     void ActionStateChange(int tag, float value) override;
@@ -205,8 +202,9 @@ public:
     // The world speed from 0.025 back to the game speed over 120 plain ticks, unless that
     // tween already runs.
     void SlowDownWorld();
-    // When the main screen says a break is due: the bubble after t plain ticks (then the
-    // interstitial 150 later) and the next spawn put off to t + 300 world ticks.
+    // A natural break: when the main screen says a relax break is due, the bubble after t
+    // plain ticks (then the interstitial 150 later) and the next spawn put off to t + 300
+    // world ticks.
     void RelaxIfNeeded(float t);
     // The player's body is in another physics world (the speed force of slow motion).
     bool IsInOtherWorld() const;
@@ -245,8 +243,7 @@ public:
     int foodTag = 0;
     int extraFoodTag = 0;
     int gameOverTag = 0;
-    int relaxTag = 0;
-    int interstitialTag = 0;
+    RelaxBreak* relaxBreak = nullptr;  // owned
     std::vector<CustomBot> customBots;
     std::vector<Ragdoll*> ownEnemies;        // made by this mode and not yet removed; only compared
     InfoDisplayer* infoDisplayer = nullptr;  // owned, as the pieces below; null until made

@@ -309,7 +309,7 @@ TEST(WavesGame, GemsOfferWhatCanStillHelpAndTheSkipJumpsToTheBestWave) {
     EXPECT_TRUE(Enemies(stage).empty());
     EXPECT_EQ(game->kills, 0);
     EXPECT_EQ(types().front(), GEM_SPEED);  // at the best wave there is nothing to skip to
-    stage.Run(30);  // the cards left with their fighters
+    stage.Run(30);                          // the cards left with their fighters
     EXPECT_TRUE(game->infoDisplayer->enemyCards.empty());
 }
 
@@ -328,4 +328,17 @@ TEST(WavesGame, CustomFacesGoToEveryLaterEnemy) {
     EXPECT_EQ(skin->faceColor.r, skin->bodyColor.r);
     EXPECT_EQ(skin->faceColor.g, skin->bodyColor.g);
     EXPECT_EQ(skin->faceColor.b, skin->bodyColor.b);
+}
+
+TEST(WavesGame, ARelaxBreakDueAtTheStartPutsTheFirstEnemyOffAndShowsTheAdvert) {
+    for (bool due : {false, true}) {
+        SCOPED_TRACE(due);
+        ModeStage stage;
+        stage.relaxTime = due;
+        auto* game = stage.Start<WavesGame>();
+        const int first = stage.RunUntil([&] { return !game->ownEnemies.empty(); }, 600);
+        EXPECT_NEAR(first, due ? 45 + 300 : WavesGame::FIRST_SPAWN_TICKS, 2);
+        stage.Run(250);
+        EXPECT_EQ(stage.interstitials, due ? 1 : 0);
+    }
 }
