@@ -43,11 +43,13 @@ class WeaponBag;
 // destructor cancels them without callbacks.
 //
 // Ownership: the mode owns its action manager, its relax break, the HUD pieces it makes
-// (cards, pointers, weapon bag, power gauge), the defeat-face icon and the world plugins it adds with AddModePlugin,
-// which the destructor removes from the ragdoll world and deletes in the order they were added. The sound-word plugin
-// is the main screen's (position 4). Fighters and items it makes belong to the ragdoll world. It remembers the enemies
-// it made: removals of any other fighter (the previous mode's dying bots) drop nothing and announce nothing. Main
-// thread only; everything that touches the world runs from InitProcess on, never in a physics step.
+// (cards, pointers, weapon bag, power gauge), the defeat-face icon and the world plugins
+// it adds with AddModePlugin, which the destructor removes from the ragdoll world and
+// deletes in the order they were added. The sound-word plugin is the main screen's
+// (position 4). Fighters and items it makes belong to the ragdoll world. It remembers the
+// enemies it made: removals of any other fighter (the previous mode's dying bots) drop
+// nothing and announce nothing. Main thread only; everything that touches the world runs
+// from InitProcess on, never in a physics step.
 class FightingGame : public GameProcess, public ActionItemDelegate, public RDWPCoinDelegate, public WeaponBagDelegate {
 public:
     static constexpr int START_LIVES = 3;
