@@ -34,9 +34,9 @@ class WeaponBag;
 // map, ki spots and weapons left by removed enemies, the boss announcement, the relax
 // break before an interstitial advert, the game-over poll, the world plugins a mode adds
 // and the battle HUD (the fighters' cards, the pointers to enemies out of view, the kill
-// counter, the weapon bag and the power gauge). A mode derives from it, builds its run in InitProcess from these
-// pieces in its own order, and handles its own timers in DidFinishAction before passing
-// the rest here.
+// counter, the weapon bag and the power gauge). A mode derives from it, builds its run in
+// InitProcess from these pieces in its own order, and handles its own timers in
+// DidFinishAction before passing the rest here.
 //
 // Timers and tweens: all run on the mode's own action manager (gameplay timers count
 // world ticks, interface timers and tweens plain ticks); deleting the manager first in the
