@@ -407,6 +407,10 @@ int Host::Run() {
             pacer_.Wait();
         }
     }
+    // Closing for good: the application goes to the background first, as a phone's
+    // system sends it there before it ends it, so that it saves what it holds. A scripted
+    // frame count is not a close.
+    if (!(config_.maxFrames > 0 && frames_ >= config_.maxFrames)) EnterBackground();
     return StopSignal::ExitStatus();
 }
 

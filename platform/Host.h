@@ -91,7 +91,8 @@ public:
     bool IsInBackground() const { return background_; }
 
     // The frame loop: until the window closes, maxFrames frames have run or a stop signal
-    // came (StopSignal). Returns the process exit status (128 + the signal after one).
+    // came (StopSignal). A close (not a frame count) first sends the application to the
+    // background. Returns the process exit status (128 + the signal after one).
     int Run();
     // One iteration: events, the tasks other threads posted (MainThread), then (while
     // animating) update, draw and present. dt < 0

@@ -166,6 +166,7 @@ TEST(Host, StopsAfterMaxFramesAndClosesOnQuit) {
     ASSERT_TRUE(host.Launch(&app));
     EXPECT_EQ(host.Run(), 0);
     EXPECT_EQ(host.FramesRun(), 5);
+    EXPECT_EQ(app.backgrounds, 0) << "a frame count is not a close";
 
     ProbeApp app2;
     platform::Host host2(Headless());
@@ -175,6 +176,7 @@ TEST(Host, StopsAfterMaxFramesAndClosesOnQuit) {
     SDL_PushEvent(&quit);
     EXPECT_EQ(host2.Run(), 0);
     EXPECT_EQ(host2.FramesRun(), 0);
+    EXPECT_EQ(app2.backgrounds, 1) << "closing sends the game to the background first (it saves there)";
 }
 
 TEST(Host, RecordingBackendNeedsNoDisplay) {
