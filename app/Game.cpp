@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/ProcessMode.h"
 #include "game/ScreenMain.h"
 #include "platform/DesktopBridge.h"
 #include "platform/FileUtils.h"
@@ -86,15 +87,22 @@ int RunGame(const HostOptions& o, std::string& summary, std::string& error) {
 
     if (o.frames > 0) {
         int screen = -1;
+        const char* mode = "NONE";  // the game mode the main screen runs
         if (platform::Scene* scene = host.RunningScene()) {
-            for (platform::Layer* l : scene->Children())
-                if (auto* root = dynamic_cast<EntryGameScene*>(l)) screen = root->controller->CurrentScreenId();
+            for (platform::Layer* l : scene->Children()) {
+                auto* root = dynamic_cast<EntryGameScene*>(l);
+                if (!root) continue;
+                screen = root->controller->CurrentScreenId();
+                if (auto* main = dynamic_cast<ScreenMain*>(root->controller->currentScreen))
+                    if (main->gameProcess) mode = ProcessModeName(main->processMode);
+            }
         }
         int fallbacks = GAME_CONTEXT && GAME_CONTEXT->imageManager ? GAME_CONTEXT->imageManager->FallbackCount() : 0;
         const int failed = FailedLoads();
-        char line[200];
-        std::snprintf(line, sizeof line, "frames=%d screen=%d frameFactor=%.3f imageFallbacks=%d failedLoads=%d",
-                      host.FramesRun(), screen, GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f, fallbacks, failed);
+        char line[240];
+        std::snprintf(line, sizeof line,
+                      "frames=%d screen=%d frameFactor=%.3f imageFallbacks=%d failedLoads=%d mode=%s", host.FramesRun(),
+                      screen, GAME_CONTEXT ? GAME_CONTEXT->frameFactor : 1.0f, fallbacks, failed, mode);
         summary = line;
         // A scripted run (the tests, CI) must not pass on a broken asset build.
         if (failed > 0 && status == 0) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/GameProcess.h"
+#include "game/modes/AutoGame.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ using Table = std::array<ProcessModeTable::Factory, PROCESS_COUNT>;
 
 Table BuiltInModes() {
     Table t{};
+    t[PROCESS_AUTO] = &AutoGame::Create;
     return t;
 }
 

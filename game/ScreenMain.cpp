@@ -7,6 +7,7 @@
 #include "game/GameProcess.h"
 #include "game/ProcessModeTable.h"
 #include "game/SettingRanges.h"
+#include "game/SlowMotion.h"
 #include "game/TheColorPallet.h"
 #include "items/RagdollFactory.h"
 #include "items/worldplugins/RDWPBleedingEffect.h"
@@ -19,11 +20,15 @@
 #include "items/worldplugins/RDWPSoundText.h"
 #include "items/worldplugins/RDWPZapEffect.h"
 #include "physics/core/PhysicWorld.h"
+#include "physics/ragdoll/RDBone.h"
 #include "physics/ragdoll/RDItem.h"
 #include "physics/ragdoll/RDSkin.h"
 #include "physics/ragdoll/Ragdoll.h"
 #include "physics/ragdoll/RagdollWorld.h"
+#include "scene/BattleScene.h"
+#include "scene/ShipController.h"
 #include "shell/GameActionManager.h"
+#include "shell/GameCamera.h"
 #include "shell/GameContext.h"
 #include "shell/GameEffect.h"
 #include "shell/GameGraphic.h"
@@ -108,10 +113,18 @@ void ScreenMain::StartScreen() {
     RD_FACTORY = new RagdollFactory(physicWorld, soundText);
     player = RD_FACTORY->CreateCharacter(b2Vec2(0, -37));
     ragdollWorld->AddRagdoll(player);
+    battleScene = new BattleScene(this, physicWorld, ragdollWorld);
+    battleScene->ChangeMap(static_cast<SceneMapEnum>(setting->currentMap), false);
+    battleScene->StartEffect(sceneFilter, false);  // blurred behind the start menu
+    shipController = new ShipController(battleScene);
+    slowMotion = new SlowMotion(this, battleScene, player);
     if (characterPageFactory) characterInfo = characterPageFactory(this);
     ChangeSkin();
 
     processMode = setting->level != 0 ? PROCESS_AUTO : PROCESS_TRAINING;
+    // The tutorial shows the fight without a menu; without its class the idle fight runs
+    // behind the start menu, as after it.
+    if (BuildableMode(processMode) == PROCESS_TRAINING) battleScene->StopEffect(0, false);
     gameProcess = nullptr;
     SwitchProcess();
     doorEffect = new DoorEffect(this);
@@ -144,11 +157,14 @@ ScreenMain::~ScreenMain() {
     delete TOAST_MESSAGE;
     TOAST_MESSAGE = nullptr;
     delete doorEffect;
+    delete battleScene;  // before slow motion and the filter, whose effects it may hold
+    delete slowMotion;
     delete ragdollWorld;
     delete physicWorld;
     delete actionManager;
     delete pausedActionManager;
     delete sceneFilter;
+    delete shipController;  // its ships drop decks whose world has gone
     delete characterInfo;
     delete loadingIndicator;
     delete ownSetting;
@@ -167,22 +183,40 @@ void ScreenMain::Update() {
     if (switchPending) SwitchProcess();
     if (gameProcess) gameProcess->Update();
     physicWorld->Update();
+    slowMotion->Update();
     UpdateScene();
     UpdateSceneCamera();
+    shipController->Update();
     if (!GAME_CONTEXT->paused && gameProcess)
         playTime += static_cast<float>(gameProcess->GetTimeTick()) * GAME_CONTEXT->frameFactor;
 }
 
 void ScreenMain::UpdateScene() {
     if (GAME_CONTEXT->paused) return;
+    battleScene->Update();
+    // While the scene hovers, the fighters see the camera where the backdrop draws it.
+    GameCamera* camera = GAME_CONTEXT->camera;
+    const bool hovering = battleScene->hovering;
+    if (hovering) {
+        camera->BackupCamera();
+        camera->position.y -= battleScene->hoverOffset;
+        camera->UpdateCamera();
+    }
     ragdollWorld->Update(GAME_CONTEXT);
+    if (hovering) camera->RestoreCamera();
 }
 
-void ScreenMain::UpdateSceneCamera() {}
+void ScreenMain::UpdateSceneCamera() {
+    if (!player || !player->GetBone()) return;
+    b2Vec2 lower, upper;
+    player->GetBone()->GetBound(lower, upper);
+    battleScene->UpdateCameraPosition(lower, upper);
+}
 
 void ScreenMain::Draw(GameGraphic* graphic) {
     graphic->SetColor(1, 1, 1, 1);
     if (!characterInfo || !characterInfo->IsCoverScence()) {
+        battleScene->Draw(graphic);  // the world, the ships and the mode's layers inside it
         if (gameProcess) gameProcess->Draw(graphic);
     }
     if (characterInfo) characterInfo->Draw(graphic);
@@ -241,6 +275,7 @@ void ScreenMain::ClearShip() {
         if (r == player) continue;
         r->SetEnableControl(false);
         r->ForceDead(CLEAR_SHIP_SPACING * static_cast<float>(order++));
+        shipController->JumpOutShip(r);
     }
     if (player) {
         player->TakeItem(nullptr, BODY_LEFT_HAND_BOX);
@@ -285,19 +320,52 @@ void ScreenMain::ChangeGameSpeed(float speed) {
     SetGameSpeed(speed);
 }
 
-void ScreenMain::BlurOn() {}
+float ScreenMain::GetResumeSpeed() {
+    const float fixed = gameProcess ? gameProcess->GetFixedSpeed() : -1;
+    return fixed >= 0 ? fixed : setting->gameSpeed;
+}
 
-void ScreenMain::BlurOff() {}
+void ScreenMain::BlurOn() { battleScene->StartEffect(sceneFilter, true); }
+
+void ScreenMain::BlurOff() { battleScene->StopEffect(0, true); }
+
+// ---------------------------------------------------------------------------------------
+// The scene's reports and layers
+
+void ScreenMain::DidFinishChangeMap() {
+    if (processMode == PROCESS_AUTO) switchPending = true;  // the idle fight starts again there
+}
+
+void ScreenMain::DidLoadMap() {
+    RDBone* bone = player ? player->GetBone() : nullptr;
+    if (!bone) return;
+    bone->StopAllAction();
+    bone->StopAllVelocity();
+    bone->SetPosition(battleScene->startPoint + b2Vec2(0, 12));
+}
+
+void ScreenMain::PreDrawLayer(GameGraphic* graphic) {
+    if (gameProcess) gameProcess->PreDrawLayer(graphic);
+}
+
+void ScreenMain::SufDrawLayer(GameGraphic* graphic) {
+    ragdollWorld->Draw(graphic);
+    if (!gameProcess) return;
+    shipController->DrawShips(graphic);
+    gameProcess->SufDrawLayer(graphic);
+}
 
 // ---------------------------------------------------------------------------------------
 // The world's reports
 
 void ScreenMain::RagdollBeAttacked(Ragdoll* ragdoll, b2Body* body, float damage, const b2Vec2& direction, HitType type,
                                    void* source) {
+    shipController->RagdollBeAttacked(ragdoll, body, damage, direction, type, source);
     if (gameProcess) gameProcess->RagdollBeAttacked(ragdoll, body, damage, direction, type, source);
 }
 
 void ScreenMain::GoodbyeRagdoll(Ragdoll* ragdoll) {
     if (soundText) soundText->AddSoundText(SOUND_TEXT_DISAPPEAR, ragdoll->GetPosition());
+    shipController->GoodbyeRagdoll(ragdoll);
     if (gameProcess) gameProcess->GoodbyeRagdoll(ragdoll);
 }

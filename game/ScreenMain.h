@@ -6,7 +6,9 @@
 #include "game/DoorEffectDelegate.h"
 #include "game/GameProcessDelegate.h"
 #include "game/MenuActionDelegate.h"
+#include "game/SlowMotionDelegate.h"
 #include "physics/ragdoll/RDWorldDelegate.h"
+#include "scene/BattleSceneDelegate.h"
 #include "shell/ActionItem.h"
 #include "shell/GameButton.h"
 #include "shell/GameNotification.h"
@@ -25,10 +27,12 @@ class RagdollWorld;
 class RDWPSoundText;
 class Setting;
 class ShipController;
+class SlowMotion;
 
 // Screen 1, the game's home from the end of the loading screen until the process ends. It
 // owns the battle world (the physics world, the ragdoll world with its nine world plugins,
-// the player's fighter, the scene blur) and runs exactly one game mode at a time; it is
+// the player's fighter, the battle scene on the saved map, the ship controller, slow motion
+// and the scene blur) and runs exactly one game mode at a time; it is
 // the hub of the modes and panels: menu taps become mode switches, pause and resume, and
 // changes to the settings record, which it keeps up to date and saves at its save points
 // (pause, the end of a fight, Done in the settings, the play period, going to the
@@ -39,22 +43,23 @@ class ShipController;
 // take 2, 4 and 6 by position and append their own after the nine.
 //
 // Ownership: the screen owns everything it builds (the worlds with their fighters, items
-// and plugins, the running mode, the character page, the door, the loading indicator, the
-// managers) and the globals TOAST_MESSAGE and RD_FACTORY, all deleted by its destructor,
-// the mode first. COLOR_PALETTE, created here, stays for the process. The settings record
-// is GameContext's. The character page comes from the factory the program registers;
-// without one the screen runs without a page. Main thread only; built by the game
-// controller after the loading screen, with GAME_CONTEXT set up.
+// and plugins, the scene, the ships, slow motion, the running mode, the character page, the door, the loading
+// indicator, the managers) and the globals TOAST_MESSAGE and RD_FACTORY, all deleted by its destructor, the mode first.
+// COLOR_PALETTE, created here, stays for the process. The settings record is GameContext's. The character page comes
+// from the factory the program registers; without one the screen runs without a page. Main thread only; built by the
+// game controller after the loading screen, with GAME_CONTEXT set up.
 class ScreenMain : public GameScreen,
                    public GameButtonDelegate,
                    public ActionItemDelegate,
+                   public BattleSceneDelegate,
                    public RDWorldDelegate,
                    public DoorEffectDelegate,
                    public GameProcessDelegate,
                    public MenuActionDelegate,
                    public NotificationDelegate,
                    public CharacterInfoDelegate,
-                   public LoadingIndicatorDelegate {
+                   public LoadingIndicatorDelegate,
+                   public SlowMotionDelegate {
 public:
     // What a rewarded video pays for.
     enum RewardKind { REWARD_NONE = 0, REWARD_REVENGE = 1, REWARD_FREE_COIN = 2, REWARD_GEM = 3 };
@@ -113,6 +118,15 @@ public:
     // --- ActionItemDelegate ---
     void DidFinishAction(int tag) override;
 
+    // --- BattleSceneDelegate ---
+    // A map change is over: the idle fight starts again on the new map.
+    void DidFinishChangeMap() override;
+    // The player stands above the new map's start point.
+    void DidLoadMap() override;
+    void PreDrawLayer(GameGraphic* graphic) override;
+    // The fighters, items and world plugins, the ships, then the mode's scene layer.
+    void SufDrawLayer(GameGraphic* graphic) override;
+
     // --- RDWorldDelegate ---
     void RagdollBeAttacked(Ragdoll* ragdoll, b2Body* body, float damage, const b2Vec2& direction, HitType type,
                            void* source) override;
@@ -153,6 +167,11 @@ public:
     // --- CharacterInfoDelegate ---
     void DoneUpdateInfo() override;
 
+    // --- SlowMotionDelegate ---
+    void ChangeSpeed(float speed) override { ChangeGameSpeed(speed); }
+    // The mode's fixed speed when it has one, else the saved game speed.
+    float GetResumeSpeed() override;
+
     // The mode a start-menu card starts; a card outside the menu keeps the current mode.
     ProcessMode GetCardMode(GamePlayMode card) const;
 
@@ -171,6 +190,7 @@ public:
     ShipController* shipController = nullptr;
     int playPeriodTag = 0;
     GameEffect* sceneFilter = nullptr;
+    SlowMotion* slowMotion = nullptr;
     int revengeTag = 0;
     int gameOverTag = 0;
     int pauseButtonTag = 0;

@@ -5,7 +5,10 @@
 #include "game/ProcessModeTable.h"
 #include "game/ScreenMain.h"
 #include "game/SettingRanges.h"
+#include "game/SlowMotion.h"
 #include "physics/ragdoll/Ragdoll.h"
+#include "scene/BattleScene.h"
+#include "scene/ShipController.h"
 #include "shell/GameActionManager.h"
 #include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
@@ -17,7 +20,6 @@
 namespace {
 const char* const REWARD_NOTIFICATION = "RECEIVE_QELVIX_REWARD_NOTIFICATION";
 const char* const BACKGROUND_NOTIFICATION = "ENTER_BACKGROUND_NOTIFICATION";
-constexpr int BACKGROUND_COUNT = 6;
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -65,6 +67,7 @@ void ScreenMain::GameEnd() {
         if (gameProcess) gameProcess->WinTheGame();
         return;
     }
+    slowMotion->DoSlowMotion();
     revengeTag = actionManager->Schedule(REVENGE_TICKS, this);
 }
 
@@ -105,6 +108,7 @@ void ScreenMain::TakeReward() {
 }
 
 void ScreenMain::DoRevenge() {
+    slowMotion->Action(REVENGE_PAUSE_BUTTON_TICKS);
     pauseButtonTag = actionManager->Schedule(REVENGE_PAUSE_BUTTON_TICKS, this);
     if (gameProcess) gameProcess->DoRevenge();
     Resume();
@@ -118,6 +122,8 @@ void ScreenMain::TakeFreeCoin() {
 void ScreenMain::UseGem() {
     switch (pendingGem) {
         case GEM_SPEED:
+            battleScene->StopEffect(0, false);
+            slowMotion->Action(SPEED_GEM_PAUSE_BUTTON_TICKS);
             pauseButtonTag = actionManager->Schedule(SPEED_GEM_PAUSE_BUTTON_TICKS, this);
             if (gameProcess) gameProcess->UseGem(GEM_SPEED);
             Resume();
@@ -138,6 +144,7 @@ void ScreenMain::UseGem() {
 // Menu actions
 
 void ScreenMain::GameMenuAction() {
+    battleScene->StopFloating();
     Resume();
     Main();
 }
@@ -161,6 +168,7 @@ void ScreenMain::PauseAction() {
 
 void ScreenMain::GiveUpAction() {
     if (gameProcess) gameProcess->GameOver();
+    slowMotion->Stop();
     Resume();
     gameOverTag = actionManager->Schedule(GAME_OVER_TICKS, this);
 }
@@ -175,7 +183,12 @@ void ScreenMain::GemMenuAction() {
     Pause();
 }
 
-void ScreenMain::DidSelectMap(SceneMapEnum map) {}
+void ScreenMain::DidSelectMap(SceneMapEnum map) {
+    if (map == battleScene->requestedMap) return;  // asked for already: the arena stays
+    ClearShip();
+    shipController->JumpOutShip(player);
+    battleScene->ChangeMap(map, true);
+}
 
 ProcessMode ScreenMain::GetCardMode(GamePlayMode card) const {
     switch (card) {
@@ -198,6 +211,7 @@ ProcessMode ScreenMain::GetCardMode(GamePlayMode card) const {
 }
 
 void ScreenMain::PlayAction(GamePlayMode card) {
+    if (battleScene->IsChangingMap()) return;
     const ProcessMode mode = GetCardMode(card);
     if (!ProcessModeTable::IsBuilt(mode)) return;  // a card whose mode is not built does nothing
     switchPending = true;
@@ -249,8 +263,9 @@ void ScreenMain::ChangeZoomAction(float zoom) {
 }
 
 void ScreenMain::ChangeBackgroundAction(int index) {
-    if (index < 0 || index >= BACKGROUND_COUNT) return;
+    if (index < 0 || index >= BattleScene::BACKGROUND_COUNT) return;
     setting->background = index;
+    battleScene->RefreshBackground(index);
 }
 
 void ScreenMain::DoneSettingAction() { setting->Save(); }

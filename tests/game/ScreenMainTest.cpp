@@ -80,8 +80,10 @@ TEST(MainScreen, ThePluginListHoldsTheNineWorldPluginsInTheirOrder) {
         &typeid(RDWPDeadEffect),  &typeid(RDWPSmokeEffect), &typeid(RDWPSmackEffect),
         &typeid(RDWPDizzyEffect), &typeid(RDWPSoundText),   &typeid(RDWPBleedingEffect),
         &typeid(RDWPScoreEffect), &typeid(RDWPZapEffect),   &typeid(RDWPFrozenEffect)};
-    for (size_t i = 0; i < order.size(); ++i)
-        EXPECT_EQ(typeid(*plugins[i]), *order[i]) << "position " << i << " holds " << typeid(*plugins[i]).name();
+    for (size_t i = 0; i < order.size(); ++i) {
+        const RDWorldPlugin& plugin = *plugins[i];
+        EXPECT_EQ(typeid(plugin), *order[i]) << "position " << i << " holds " << typeid(plugin).name();
+    }
     EXPECT_EQ(plugins[4], static_cast<RDWorldPlugin*>(screen->soundText));
     EXPECT_EQ(RD_FACTORY->GetSoundText(), screen->soundText);
 }

@@ -29,6 +29,15 @@ void GameHarness::Launch(const platform::HostConfig& config) {
 }
 
 GameHarness::~GameHarness() {
+    // The game leaves its last screen to the end of the process; the next harness must not
+    // meet its timers and globals.
+    if (EntryGameScene* root = Root()) {
+        if (root->controller) {
+            GameScreen* last = root->controller->currentScreen;
+            root->controller->currentScreen = nullptr;
+            delete last;
+        }
+    }
     host_->Shutdown();
     if (restoreAssetRoot_) platform::FileUtils::SetAssetRoot(oldAssetRoot_);
 }

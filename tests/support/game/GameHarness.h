@@ -1,7 +1,8 @@
 #pragma once
 // The whole game started on a host, as the executable starts it, for tests that drive
 // frames by hand. The recording backend needs no display and no GL. Main thread only; one
-// harness at a time (the game keeps its state in globals).
+// harness at a time (the game keeps its state in globals); its end deletes the screen that
+// runs then, which the game itself leaves to the end of the process.
 #include <memory>
 #include <string>
 #include <utility>
