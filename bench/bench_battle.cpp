@@ -1,21 +1,26 @@
 // The battle benchmark: N bots (2 to 32) fighting on a flat stage with platforms, the
-// game context on the recording drawing backend. Each frame is measured, in processor
-// time of this thread, in three parts:
-// (a) the physics step of the battle world (PhysicWorld::Update: Box2D's b2World::Step
-//     with the world's contact callbacks),
-// (b) the ragdoll world's whole update: (a) plus RagdollWorld::Update (controls, bodies,
-//     held items, world plugins, items),
-// (c) the draw submission: RagdollWorld::Draw through GameGraphic.
-// Reported per frame: a_ms, b_ms, c_ms, the ratio (b + c) / a and the heap allocations
-// (and, to show that the bots fight, the damaging hits per second of game time),
-// counted after 3000 frames of fighting so that every pool and list has grown. The fight is
-// set on the tests' stage (tests/support); sounds are asked for but not played.
+// game context on the recording drawing backend, the fight set on the tests' stage
+// (tests/support); sounds are asked for but not played. Every pass builds the same seeded
+// fight and lets it run 3000 frames (every pool and list has grown), then measures the
+// same 1200 frames, in processor time of this thread:
 //
-// BM_BattleStrikes is the same fight with the hit-effect world plugins installed (smoke,
-// smack, dizzy stars, sound words, damage numbers), without (0) or with (1) lightning
-// strikes falling on the bots one after the other, each of its 70 ticks hitting every
-// touching body part of every fighter in its circle: it shows what that fan-out of hit
-// reports costs, and counts the reports per struck fighter and frame.
+// - frame pass: the whole frame as the game runs it, the world update (PhysicWorld::Update
+//   and RagdollWorld::Update) and the draw submission (RagdollWorld::Draw through
+//   GameGraphic), timed in blocks of 60 frames (one clock reading per block: a reading
+//   costs about a microsecond here); the renderer's queue is dropped instead of run.
+// - parts pass: each frame split in (a) the physics step (PhysicWorld::Update: Box2D's
+//   b2World::Step with the world's contact callbacks), (b) the world update, (a) included,
+//   and (c) the draw submission; the cost of the clock readings is taken off. Heap
+//   allocations of the game's frame are counted apart from those of the renderer's run
+//   (the recording backend), with the draw calls the renderer made.
+// - bare pass (a0): the same b2World::Step with the world's contact and destruction
+//   listeners detached for the timed step; the rest of the frame runs untimed. Without the
+//   listeners the one-way platforms hold from below and the fighters' own platform rule is
+//   off, so this fight goes its own way after the warm-up (its hits are reported).
+//
+// BM_BattleAllocations runs 10,000 frames after the warm-up on OpenGL ES 2.0 headless and
+// counts the allocations of the game's frame and, apart, those of the renderer's run and
+// the driver (C heap included where it can be counted).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,6 +44,8 @@
 #include "physics/ragdoll/RDWorldPlugin.h"
 #include "physics/ragdoll/Ragdoll.h"
 #include "platform/Host.h"
+#include "platform/RecordingBackend.h"
+#include "platform/Renderer.h"
 #include "shell/GameCamera.h"
 #include "shell/GameContext.h"
 #include "shell/GameGraphic.h"
@@ -49,6 +56,9 @@ namespace {
 
 constexpr float kSpacing = 24;    // between bots at the start
 constexpr float kPlatformY = 12;  // drop-through platforms over every other pair
+constexpr int kWarmUp = 3000;     // frames before anything is measured
+constexpr int kFrames = 1200;     // measured frames (20 s of fighting)
+constexpr int kBlock = 60;        // frames per clock reading in the frame pass
 
 // The processor time of this thread: other programs on the machine do not count.
 double ThreadSeconds() {
@@ -57,10 +67,24 @@ double ThreadSeconds() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
+// What two readings of the clock add to the interval between them: the median of many
+// empty intervals.
+double ReadingCost() {
+    std::vector<double> empty(2001);
+    for (double& e : empty) {
+        const double t0 = ThreadSeconds();
+        e = ThreadSeconds() - t0;
+    }
+    std::nth_element(empty.begin(), empty.begin() + 1000, empty.end());
+    return empty[1000];
+}
+
+long HeapCount() { return AllocationCount() + std::max(0L, MallocCount()); }
+
 // The test stage with N bots, its sinks quiet: sounds are counted, not kept, and hits are
 // counted (to show that the bots really fight), so that only the fight is measured.
 struct Battle {
-    explicit Battle(int count) {
+    Battle(int count, platform::Backend backend, int width, int height) : stage(backend, width, height) {
         if (!stage.started) return;
         stage.sound->keepNames = false;
         stage.screen.keep = false;
@@ -88,137 +112,209 @@ struct Battle {
             // Nobody falls: the crowd stays the same.
             stage.AddBot(x, 0, i % 2 ? 100 : 50, paths, 1e7f);
         }
-        for (int i = 0; i < 3000; ++i) Frame(nullptr);  // fight a while: every list grows
-    }
-
-    // One frame as the main screen runs it; the three parts' seconds when asked.
-    void Frame(double* parts) {
-        GameGraphic* graphic = stage.Graphic();
-        graphic->ResetDrawingID();
-        const double t0 = ThreadSeconds();
-        stage.physics.Update();
-        const double t1 = ThreadSeconds();
-        stage.ragdolls->Update(stage.context.get());
-        const double t2 = ThreadSeconds();
-        stage.ragdolls->Draw(graphic);
-        const double t3 = ThreadSeconds();
-        stage.host->RunFrame(1.0f / 60);  // the recording backend takes the frame
-        if (parts) {
-            parts[0] = t1 - t0;
-            parts[1] = t2 - t0;
-            parts[2] = t3 - t2;
+        for (int i = 0; i < kWarmUp; ++i) {  // fight a while: every list grows
+            Frame();
+            Render();
         }
     }
+
+    // The game's frame: the world update and the draw submission.
+    void Frame() {
+        Update();
+        Draw();
+    }
+    void Update() {
+        stage.physics.Update();
+        stage.ragdolls->Update(stage.context.get());
+    }
+    void Draw() {
+        GameGraphic* graphic = stage.Graphic();
+        graphic->ResetDrawingID();
+        stage.ragdolls->Draw(graphic);
+    }
+    // The renderer runs the frame (the recording backend keeps it), or drops it unseen.
+    void Render() { stage.host->RunFrame(1.0f / 60); }
+    void Drop() { stage.host->GetRenderer()->Discard(); }
+    int DrawCalls() { return stage.host->GetRenderer()->LastDrawCalls(); }
+
+    // The bare step: Box2D's step of the same world, as PhysicWorld::Update takes it,
+    // without the world's listeners; the world's joint checks follow it untimed.
+    void BareStep() {
+        b2World* world = stage.physics.world;
+        const PhysicWorld::Settings& s = stage.physics.GetSettings();
+        world->Step(stage.physics.GetFrameTimeStep(), s.velocityIterations, s.positionIterations);
+    }
+    void Detach() {
+        stage.physics.world->SetContactListener(nullptr);
+        stage.physics.world->SetDestructionListener(nullptr);
+    }
+    void Attach() {
+        stage.physics.world->SetContactListener(&stage.physics);
+        stage.physics.world->SetDestructionListener(&stage.physics);
+    }
+
+    long Hits() const { return stage.screen.damagingHits; }
 
     FightStage stage;
 };
 
-// Counts the lightning's hit reports, and the fighters struck in each frame.
-class StrikeCounter : public RDWorldPlugin {
-public:
-    void RagdollBeAttacked(Ragdoll* ragdoll, b2Body*, float, const b2Vec2&, HitType type, void* source) override {
-        const auto* item = static_cast<const RDItem*>(source);
-        if (type != HIT_ITEM || !item || item->type != RD_ITEM_LIGHTNING) return;
-        ++reports;
-        if (std::find(struck.begin(), struck.end(), ragdoll) == struck.end()) struck.push_back(ragdoll);
-    }
-    // The end of a frame: its struck fighters are counted.
-    void EndFrame() {
-        victimFrames += static_cast<long>(struck.size());
-        struck.clear();
-    }
-    long reports = 0;
-    long victimFrames = 0;
-    std::vector<Ragdoll*> struck;
+// Seconds per frame of the same measured frames, by pass.
+struct Figures {
+    double frame = 0;  // frame pass
+    double a = 0, b = 0, c = 0;
+    double a0 = 0;
+    double gameAllocations = 0, renderAllocations = 0, drawCalls = 0;  // per frame
+    double hitsPerSecond = 0, bareHitsPerSecond = 0;
+    bool ok = true;
 };
 
-// The battle with the hit-effect plugins, and a thrower outside the fight (on a ledge of its
-// own, far away, in no world) whose lightning strikes land on one bot after the other, a
-// new one as soon as the last is over. Each strike forgets its thrower once let go, as when
-// the thrower has left: its bolt is not drawn across the stage, and it hits as before.
-struct StrikeBattle : Battle {
-    StrikeBattle(int count, bool strikes) : Battle(count), striking(strikes) {
-        if (!stage.started) return;
-        stage.ragdolls->AddRDWorldPlugin(new RDWPSmokeEffect());
-        stage.ragdolls->AddRDWorldPlugin(new RDWPSmackEffect());
-        stage.ragdolls->AddRDWorldPlugin(new RDWPDizzyEffect());
-        stage.ragdolls->AddRDWorldPlugin(new RDWPSoundText());
-        stage.ragdolls->AddRDWorldPlugin(new RDWPScoreEffect());
-        stage.ragdolls->AddRDWorldPlugin(counter);
-        counter->struck.reserve(64);
-        stage.Floor(-500, -5030, -4970);
-        thrower.reset(stage.MakeFighter(-5000, -500));
-        for (int i = 0; i < 1000; ++i) Frame();  // the plugins' pools and lists grow
-        counter->reports = counter->victimFrames = 0;
-    }
-    ~StrikeBattle() {
-        if (thrower) thrower->TakeItem(nullptr, BODY_RIGHT_HAND_BOX);
-        stage.ragdolls.reset();  // the strikes and plugins before the thrower
-    }
+double PerSecond(long hits, int frames) { return static_cast<double>(hits) / frames * 60; }
 
-    void Frame(double* parts = nullptr) {
-        if (striking && sinceStrike++ >= RDItemLightning::STRIKE_TICKS + 2) Strike();
-        Battle::Frame(parts);
-        counter->EndFrame();
+// The timed work of the frame and bare passes, apart so that callgrind counts them
+// (their inclusive instruction counts give the ratio independent of the machine's load).
+__attribute__((noinline)) void TimedFrames(Battle& battle, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        battle.Frame();
+        battle.Drop();
     }
-    // A new strike at the next bot: taken into the thrower's hand, let go at the bot's chest.
-    void Strike() {
-        const std::vector<Ragdoll*> bots = stage.ragdolls->GetRagdollList();
-        if (bots.empty()) return;
-        Ragdoll* target = bots[static_cast<size_t>(next++) % bots.size()];
-        auto* strike = new RDItemLightning(&stage.physics, b2Vec2(-5000, -490));
-        strike->power = 320;
-        thrower->TakeItem(strike, BODY_RIGHT_HAND_BOX);
-        strike->StartFire(target->GetBody(BODY_CHEST)->GetPosition());
-        strike->owner = nullptr;
-        stage.ragdolls->AddItem(strike);
-        sinceStrike = 0;
-    }
+}
 
-    bool striking;
-    StrikeCounter* counter = new StrikeCounter();  // owned by the ragdoll world
-    std::unique_ptr<Ragdoll> thrower;
-    float sinceStrike = 1e9f;
-    int next = 0;
-};
+__attribute__((noinline)) void TimedBareStep(Battle& battle) { battle.BareStep(); }
+
+void FramePass(int count, Figures& f) {
+    Battle battle(count, platform::Backend::Recording, 1280, 720);
+    if (!(f.ok = battle.stage.started)) return;
+    const long hits = battle.Hits();
+    double total = 0;
+    for (int block = 0; block < kFrames / kBlock; ++block) {
+        const double t0 = ThreadSeconds();
+        TimedFrames(battle, kBlock);
+        total += ThreadSeconds() - t0;
+    }
+    f.frame = total / kFrames;
+    f.hitsPerSecond = PerSecond(battle.Hits() - hits, kFrames);
+}
+
+void PartsPass(int count, double readingCost, Figures& f) {
+    Battle battle(count, platform::Backend::Recording, 1280, 720);
+    if (!(f.ok = battle.stage.started)) return;
+    double a = 0, b = 0, c = 0;
+    long game = 0, render = 0, draws = 0;
+    for (int i = 0; i < kFrames; ++i) {
+        const long h0 = HeapCount();
+        const double t0 = ThreadSeconds();
+        battle.stage.physics.Update();
+        const double t1 = ThreadSeconds();
+        battle.stage.ragdolls->Update(battle.stage.context.get());
+        const double t2 = ThreadSeconds();
+        battle.Draw();
+        const double t3 = ThreadSeconds();
+        const long h1 = HeapCount();
+        battle.Render();
+        render += HeapCount() - h1;
+        game += h1 - h0;
+        draws += battle.DrawCalls();
+        a += t1 - t0 - readingCost;
+        b += t2 - t0 - 2 * readingCost;  // the reading between (a) and the rest counts whole
+        c += t3 - t2 - readingCost;
+    }
+    f.a = a / kFrames;
+    f.b = b / kFrames;
+    f.c = c / kFrames;
+    f.gameAllocations = static_cast<double>(game) / kFrames;
+    f.renderAllocations = static_cast<double>(render) / kFrames;
+    f.drawCalls = static_cast<double>(draws) / kFrames;
+}
+
+void BarePass(int count, double readingCost, Figures& f) {
+    Battle battle(count, platform::Backend::Recording, 1280, 720);
+    if (!(f.ok = battle.stage.started)) return;
+    const long hits = battle.Hits();
+    double a0 = 0;
+    for (int i = 0; i < kFrames; ++i) {
+        battle.Detach();
+        const double t0 = ThreadSeconds();
+        TimedBareStep(battle);
+        const double t1 = ThreadSeconds();
+        battle.Attach();
+        a0 += t1 - t0 - readingCost;
+        battle.stage.physics.CheckBreakableJoint(0.5f);
+        battle.stage.physics.CheckPrismaticJoint();
+        battle.stage.ragdolls->Update(battle.stage.context.get());
+        battle.Draw();
+        battle.Drop();
+    }
+    f.a0 = a0 / kFrames;
+    f.bareHitsPerSecond = PerSecond(battle.Hits() - hits, kFrames);
+}
 
 void BM_Battle(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    Battle battle(count);
-    if (!StageStarted(state, battle.stage)) return;
-    double a = 0, b = 0, c = 0;
-    const long hitsBefore = battle.stage.screen.damagingHits;
-    const long before = AllocationCount();
+    Figures f;
     for (auto _ : state) {
-        double parts[3];
-        battle.Frame(parts);
-        a += parts[0];
-        b += parts[1];
-        c += parts[2];
-        state.SetIterationTime(parts[1] + parts[2]);
+        const double readingCost = ReadingCost();
+        FramePass(count, f);
+        if (f.ok) PartsPass(count, readingCost, f);
+        if (f.ok) BarePass(count, readingCost, f);
+        if (!f.ok) {
+            state.SkipWithError("the stage did not start");
+            return;
+        }
+        state.SetIterationTime(f.frame);
+        state.counters["read_us"] = readingCost * 1e6;
     }
-    const long allocations = AllocationCount() - before;
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["a_ms"] = a * 1e3 / frames;
-    state.counters["b_ms"] = b * 1e3 / frames;
-    state.counters["c_ms"] = c * 1e3 / frames;
-    state.counters["ratio"] = a > 0 ? (b + c) / a : 0;
-    state.counters["allocs"] = static_cast<double>(allocations) / frames;
-    state.counters["hits_per_s"] = static_cast<double>(battle.stage.screen.damagingHits - hitsBefore) / frames * 60;
+    state.counters["a0_ms"] = f.a0 * 1e3;
+    state.counters["a_ms"] = f.a * 1e3;
+    state.counters["b_ms"] = f.b * 1e3;
+    state.counters["c_ms"] = f.c * 1e3;
+    state.counters["frame_ms"] = f.frame * 1e3;
+    state.counters["frame_a0"] = f.a0 > 0 ? f.frame / f.a0 : 0;
+    state.counters["frame_a"] = f.a > 0 ? f.frame / f.a : 0;
+    state.counters["allocs"] = f.gameAllocations;
+    state.counters["render_allocs"] = f.renderAllocations;
+    state.counters["draws"] = f.drawCalls;
+    state.counters["hits_per_s"] = f.hitsPerSecond;
+    state.counters["bare_hits_per_s"] = f.bareHitsPerSecond;
 }
 
-// The same 1200 frames (20 s of fighting) in every run: the fight is deterministic, so
-// runs differ only in the machine's noise.
-BENCHMARK(BM_Battle)
-    ->ArgName("bots")
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Arg(16)
-    ->Arg(32)
-    ->Iterations(1200)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// One repetition is the three passes; run with repetitions and take medians.
+BENCHMARK(BM_Battle)->ArgName("bots")->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Iterations(1)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+
+// Allocations in steady state on the GL backend (llvmpipe under the offscreen driver),
+// 10,000 frames after the warm-up: the game's frame, and apart the renderer's run with the
+// driver, and the draw calls per frame. The screen is small: pixels cost time, not
+// allocations.
+void BM_BattleAllocations(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    constexpr int kLongRun = 10000;
+    for (auto _ : state) {
+        Battle battle(count, platform::Backend::Headless, 320, 180);
+        if (!battle.stage.started) {
+            state.SkipWithError(battle.stage.host->LastError().c_str());
+            return;
+        }
+        long game = 0, render = 0, news = 0, draws = 0;
+        for (int i = 0; i < kLongRun; ++i) {
+            const long n0 = AllocationCount();
+            const long h0 = HeapCount();
+            battle.Frame();
+            const long h1 = HeapCount();
+            news += AllocationCount() - n0;
+            battle.Render();
+            render += HeapCount() - h1;
+            game += h1 - h0;
+            draws += battle.DrawCalls();
+        }
+        state.counters["allocs"] = static_cast<double>(game) / kLongRun;
+        state.counters["allocs_new"] = static_cast<double>(news) / kLongRun;
+        state.counters["render_allocs"] = static_cast<double>(render) / kLongRun;
+        state.counters["draws"] = static_cast<double>(draws) / kLongRun;
+        state.counters["c_heap_counted"] = MallocCount() >= 0 ? 1 : 0;
+    }
+}
+
+BENCHMARK(BM_BattleAllocations)->ArgName("bots")->Arg(2)->Arg(8)->Arg(32)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BattleStrikes(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
