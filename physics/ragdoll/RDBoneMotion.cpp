@@ -123,11 +123,29 @@ b2Fixture* RDBone::FindAnchorBody(b2Body* foot) const {
 
 bool RDBone::CheckStandingBreaking(b2Body* foot) {
     if (moving == 0 && MaskOf(foot) != COLLIDE_BODY) return true;
+    const b2Vec2 from = foot->GetPosition();
+    const b2Vec2 to = from - b2Vec2(0, handBoxHalfSize + footSlack);
+    if (!B2Compat::IsFinite(from) || !B2Compat::IsFinite(to) || !((to - from).LengthSquared() > 0)) return true;
+    // The ground ray: does it cross a solid fixture of the map or a held item? Whatever
+    // the foot stands on is in its contact list, which the step that just ran filled, so
+    // those fixtures are tried first; the world is searched only when none of them is
+    // crossed. Either way the answer is the world's ray cast's.
+    b2RayCastInput ray;
+    ray.p1 = from;
+    ray.p2 = to;
+    ray.maxFraction = 1;
+    for (b2ContactEdge* e = foot->GetContactList(); e; e = e->next) {
+        const b2Contact* c = e->contact;
+        const bool otherIsA = c->GetFixtureB()->GetBody() == foot;
+        const b2Fixture* other = otherIsA ? c->GetFixtureA() : c->GetFixtureB();
+        if (other->IsSensor() || (other->GetFilterData().categoryBits & COLLIDE_BODY) == 0) continue;
+        b2RayCastOutput hit;
+        if (other->RayCast(&hit, ray, otherIsA ? c->GetChildIndexA() : c->GetChildIndexB())) return false;
+    }
     groundRay.Clear();
     groundRay.ignoreSensors = true;
     groundRay.categoryMask = COLLIDE_BODY;
-    const b2Vec2 from = foot->GetPosition();
-    B2Compat::RayCast(box2dWorld, &groundRay, from, from - b2Vec2(0, handBoxHalfSize + footSlack));
+    B2Compat::RayCast(box2dWorld, &groundRay, from, to);
     return groundRay.fixtures.empty();
 }
 

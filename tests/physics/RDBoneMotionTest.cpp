@@ -6,7 +6,9 @@
 
 #include "physics/core/B2Compat.h"
 #include "physics/core/Geometry.h"
+#include "physics/core/PhysicConstants.h"
 #include "physics/core/PhysicWorld.h"
+#include "physics/core/RayCastLimitCallback.h"
 #include "physics/ragdoll/RDBone.h"
 #include "tests/support/FightStage.h"
 #include "tests/support/WorldSteps.h"
@@ -278,6 +280,86 @@ TEST_F(Standing, PinTargetsFollowAFootDraggedFarAndTheRayLosesAFootInTheAir) {
     bone->Update();
     EXPECT_EQ(bone->leftFootPin, nullptr);
     EXPECT_EQ(bone->feetLink, nullptr);
+}
+
+// A standing foot keeps its pin exactly while the ground ray (0.65 x scale down from its
+// centre, solid fixtures of the map or held items only) crosses something: the same answer
+// as the world's own ray cast, whether or not what the ray crosses touches the foot, and
+// whatever else touches it.
+TEST(RDBoneMotion, PinnedFootAnswersAsTheWorldsGroundRay) {
+    enum Scene { kFloor, kWall, kFloorEnd, kSensor, kFighterBox, kPlatform };
+    struct Case {
+        const char* name;
+        Scene scene;
+        float gap;  // between the foot's bottom and the top of what lies under it
+        bool holds;
+        bool contact;  // what lies there is in the foot's contact list
+    } cases[] = {
+        {"resting on the floor", kFloor, 0.0f, true, true},
+        {"a gap no contact spans", kFloor, 0.3f, true, false},
+        {"just within reach", kFloor, 0.38f, true, false},
+        {"beyond reach", kFloor, 0.45f, false, false},
+        {"a wall touching it, nothing below", kWall, 0, false, true},
+        {"the floor ending beside the ray", kFloorEnd, 0, false, true},
+        {"a sensor under it", kSensor, 0, false, true},
+        {"another fighter's body under it", kFighterBox, 0, false, false},
+        {"a drop-through platform", kPlatform, 0.2f, true, true},
+    };
+    for (const Case& c : cases) {
+        PhysicWorld world;
+        world.InitPhysicWorld(b2Vec2(0, 0));
+        RDBone bone;
+        ASSERT_TRUE(bone.CreateRagdollBone(&world, b2Vec2(0, 0), 2, -2));
+        bone.SetHealthMax(100);
+        const b2Vec2 foot = bone.GetBodyPartPosition(BODY_LEFT_FOOT);
+        const float r = bone.GetFixPointHalfSize();
+        const float top = foot.y - r - c.gap;
+        auto box = [&world, &foot, top](uint16_t category, bool sensor) {
+            b2BodyDef def;
+            def.position.Set(foot.x, top - 0.5f);
+            b2Body* body = B2Compat::CreateBody(world.world, def);
+            b2PolygonShape shape;
+            shape.SetAsBox(1, 0.5f);
+            b2FixtureDef f;
+            f.shape = &shape;
+            f.isSensor = sensor;
+            f.filter.categoryBits = category;
+            B2Compat::CreateFixture(body, f);
+        };
+        switch (c.scene) {
+            case kFloor:
+                EdgeLayer(world, GEOMETRY_SOLID_EDGES, {b2Vec2(foot.x - 20, top), b2Vec2(foot.x + 20, top)});
+                break;
+            case kWall:
+                EdgeLayer(world, GEOMETRY_SOLID_EDGES, {b2Vec2(foot.x - r, top - 20), b2Vec2(foot.x - r, top + 20)});
+                break;
+            case kFloorEnd:
+                EdgeLayer(world, GEOMETRY_SOLID_EDGES, {b2Vec2(foot.x - 20, top), b2Vec2(foot.x - 0.3f, top)});
+                break;
+            case kSensor:
+                box(COLLIDE_BODY | COLLIDE_GROUND, true);
+                break;
+            case kFighterBox:
+                box(0x0001, false);
+                break;
+            case kPlatform:
+                EdgeLayer(world, GEOMETRY_DROP_EDGES, {b2Vec2(foot.x - 20, top), b2Vec2(foot.x + 20, top)});
+                break;
+        }
+        world.Update();  // the contacts as a step leaves them
+        EXPECT_EQ(bone.GetBody(BODY_LEFT_FOOT)->GetContactList() != nullptr, c.contact) << c.name;
+        bone.leftFootPin =
+            B2Compat::MakeMousePin(world.world, world.anchorBody, bone.GetBody(BODY_LEFT_FOOT), foot, 1000);
+        ASSERT_NE(bone.leftFootPin, nullptr);
+        RayCastLimitCallback ray;
+        ray.ignoreSensors = true;
+        ray.categoryMask = COLLIDE_BODY;
+        const b2Vec2 centre = bone.GetBodyPartPosition(BODY_LEFT_FOOT);
+        B2Compat::RayCast(world.world, &ray, centre, centre - b2Vec2(0, 0.65f * 2));
+        bone.Update();
+        EXPECT_EQ(bone.leftFootPin != nullptr, c.holds) << c.name;
+        EXPECT_EQ(bone.leftFootPin != nullptr, !ray.fixtures.empty()) << c.name;
+    }
 }
 
 // A foot is pinned where a contact lies below it, not against a wall.
