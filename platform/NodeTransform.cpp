@@ -28,19 +28,8 @@ Mat4 Mat4::operator*(const Mat4& o) const {
 }
 
 Mat4 NodeTransform::ToMatrix(const Mat4& parent) const {
-    const float rad = rotation * 0.017453292519943295f;
-    const float c = std::cos(rad);
-    const float s = std::sin(rad);
-    const float ax = anchorX * contentWidth;
-    const float ay = anchorY * contentHeight;
-    // Local point p goes to position + R(-rotation) * (scale * (p - anchor)).
     Mat4 local;
-    local.m[0] = c * scaleX;
-    local.m[1] = -s * scaleX;
-    local.m[4] = s * scaleY;
-    local.m[5] = c * scaleY;
-    local.m[12] = x - (local.m[0] * ax + local.m[4] * ay);
-    local.m[13] = y - (local.m[1] * ax + local.m[5] * ay);
+    WriteMatrix(local);
     return parent * local;
 }
 

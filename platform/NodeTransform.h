@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "platform/Mat4.h"
 
 namespace platform {
@@ -19,6 +21,35 @@ struct NodeTransform {
 
     // parent x translate(position) x rotate(-rotation) x scale x translate(-anchor x size)
     Mat4 ToMatrix(const Mat4& parent = Mat4()) const;
+    // The same without a parent, written over out: what every sprite takes.
+    void WriteMatrix(Mat4& out) const {
+        float c = 1, s = 0;
+        if (rotation != 0) {
+            const float rad = rotation * 0.017453292519943295f;
+            c = std::cos(rad);
+            s = std::sin(rad);
+        }
+        const float ax = anchorX * contentWidth;
+        const float ay = anchorY * contentHeight;
+        // Local point p goes to position + R(-rotation) * (scale * (p - anchor)).
+        float* m = out.m;
+        m[0] = c * scaleX;
+        m[1] = -s * scaleX;
+        m[2] = 0;
+        m[3] = 0;
+        m[4] = s * scaleY;
+        m[5] = c * scaleY;
+        m[6] = 0;
+        m[7] = 0;
+        m[8] = 0;
+        m[9] = 0;
+        m[10] = 1;
+        m[11] = 0;
+        m[12] = x - (m[0] * ax + m[4] * ay);
+        m[13] = y - (m[1] * ax + m[5] * ay);
+        m[14] = 0;
+        m[15] = 1;
+    }
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/Renderer.h"
 
+#include <algorithm>
+
 #include "platform/RecordingBackend.h"
 #include "platform/RenderTarget.h"
 #include "platform/ShaderProgram.h"
@@ -7,17 +9,20 @@
 
 namespace platform {
 
-namespace {
-Renderer* g_current = nullptr;
-}
+Renderer* Renderer::current_ = nullptr;
 
-Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+namespace {
+std::uint64_t g_queueNumbers = 0;  // every queue of every renderer gets its own number
+}  // namespace
+
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
+    : backend_(std::move(backend)), queueNumber_(++g_queueNumbers) {
     default_ = ShaderProgram::Create(ShaderProgram::DefaultFragmentSource());
     backend_->SetDefaultProgram(default_.get());
 }
 
 Renderer::~Renderer() {
-    if (g_current == this) g_current = nullptr;
+    if (current_ == this) current_ = nullptr;
     ClearQueue();
     draws_.clear();
     targetOps_.clear();
@@ -25,33 +30,41 @@ Renderer::~Renderer() {
     backend_.reset();
 }
 
-Renderer* Renderer::Current() { return g_current; }
-
-void Renderer::MakeCurrent(Renderer* renderer) { g_current = renderer; }
-
 RecordingBackend* Renderer::Recording() const { return dynamic_cast<RecordingBackend*>(backend_.get()); }
 
 void Renderer::Keep(Texture* texture, ShaderProgram* program) {
-    if (texture && texture != lastKeptTexture_) {
+    if (texture && texture->queueNumber_ != queueNumber_) {
         keptTextures_.push_back(texture->shared_from_this());
-        lastKeptTexture_ = texture;
+        texture->queueNumber_ = queueNumber_;
     }
-    if (program && program != lastKeptProgram_ && program != default_.get()) {
+    if (program && program->queueNumber_ != queueNumber_ && program != default_.get()) {
         keptPrograms_.push_back(program->shared_from_this());
-        lastKeptProgram_ = program;
+        program->queueNumber_ = queueNumber_;
     }
 }
 
-void Renderer::Draw(const DrawCommand& command) {
-    if (!command.texture || command.vertexCount < 3) return;
+DrawCommand* Renderer::AppendDrawGrowing(Texture* texture, ShaderProgram* program, int vertexCount, BlendFunc blend) {
+    if (!texture || vertexCount < 3) return nullptr;
     if (drawCount_ == draws_.size()) draws_.emplace_back();
-    DrawCommand& c = draws_[drawCount_];
-    c = command;
-    if (c.vertexCount > DrawCommand::kMaxVertices) c.vertexCount = DrawCommand::kMaxVertices;
-    if (!c.program) c.program = default_.get();
-    Keep(c.texture, c.program);
+    DrawCommand* c = &draws_[drawCount_];
+    c->texture = texture;
+    c->program = program ? program : default_.get();
+    c->blend = blend;
+    c->vertexCount = vertexCount > DrawCommand::kMaxVertices ? DrawCommand::kMaxVertices : vertexCount;
+    Keep(c->texture, c->program);
     items_.push_back({Kind::Draw, drawCount_});
     ++drawCount_;
+    return c;
+}
+
+void Renderer::Draw(const DrawCommand& command) {
+    DrawCommand* c = AppendDraw(command.texture, command.program, command.vertexCount, command.blend);
+    if (!c) return;
+    const int n = c->vertexCount;
+    std::copy(command.vertices, command.vertices + n * 3, c->vertices);
+    std::copy(command.texCoords, command.texCoords + n * 2, c->texCoords);
+    std::copy(command.colors, command.colors + n * 4, c->colors);
+    c->transform = command.transform;
 }
 
 void Renderer::QueueTargetOp(Kind kind, const std::shared_ptr<RenderTarget>& target, bool clear,
@@ -159,8 +172,7 @@ void Renderer::ClearQueue() {
     targetOpCount_ = 0;
     keptTextures_.clear();
     keptPrograms_.clear();
-    lastKeptTexture_ = nullptr;
-    lastKeptProgram_ = nullptr;
+    queueNumber_ = ++g_queueNumbers;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,13 +8,13 @@
 
 #include "platform/DrawCommand.h"
 #include "platform/RenderBackend.h"
+#include "platform/ShaderProgram.h"
+#include "platform/Texture.h"
 
 namespace platform {
 
 class RecordingBackend;
 class RenderTarget;
-class ShaderProgram;
-class Texture;
 
 // The ordered command queue of a frame. Draws, render-target begins and ends and target
 // saves are appended at any time of the frame (update or draw) and run in exactly that
@@ -30,8 +31,8 @@ public:
     ~Renderer();
 
     // The renderer of the running host (set by the host), or null.
-    static Renderer* Current();
-    static void MakeCurrent(Renderer* renderer);
+    static Renderer* Current() { return current_; }
+    static void MakeCurrent(Renderer* renderer) { current_ = renderer; }
 
     bool UsesGL() const { return backend_->UsesGL(); }
     // The recording backend's log, or null for GL.
@@ -40,6 +41,27 @@ public:
 
     // Appends a copy of the command (a null texture draws nothing).
     void Draw(const DrawCommand& command);
+    // Appends a draw of that texture, program (null: the default) and blend with
+    // vertexCount vertices (more than DrawCommand::kMaxVertices are cut to that many) and
+    // answers its slot in the queue, for the caller to fill the vertices, texture
+    // coordinates, colours and transform in place before its next call to the renderer.
+    // The arrays hold stale values until then; entries beyond vertexCount are never read.
+    // Null (nothing queued) for a null texture or fewer than 3 vertices.
+    DrawCommand* AppendDraw(Texture* texture, ShaderProgram* program, int vertexCount, BlendFunc blend = BlendFunc()) {
+        // Most draws find a slot and an entry to spare and their texture and program kept.
+        if (!texture || vertexCount < 3 || vertexCount > DrawCommand::kMaxVertices || drawCount_ == draws_.size() ||
+            items_.size() == items_.capacity() || texture->queueNumber_ != queueNumber_ ||
+            (program && program != default_.get() && program->queueNumber_ != queueNumber_))
+            return AppendDrawGrowing(texture, program, vertexCount, blend);
+        DrawCommand* c = &draws_[drawCount_];
+        c->texture = texture;
+        c->program = program ? program : default_.get();
+        c->blend = blend;
+        c->vertexCount = vertexCount;
+        items_.push_back({Kind::Draw, drawCount_});
+        ++drawCount_;
+        return c;
+    }
     void BeginTarget(const std::shared_ptr<RenderTarget>& target, bool clear);
     void EndTarget(const std::shared_ptr<RenderTarget>& target);
     // Saves what the target holds at this point of the queue as a PNG (path as given);
@@ -59,6 +81,8 @@ public:
     int LastCommandCount() const { return lastCommands_; }
 
 private:
+    static Renderer* current_;
+
     enum class Kind { Draw, Begin, End, Save };
     struct Item {
         Kind kind;
@@ -74,6 +98,8 @@ private:
     void QueueTargetOp(Kind kind, const std::shared_ptr<RenderTarget>& target, bool clear, const std::string& path,
                        std::function<void(bool)> done);
     void Keep(Texture* texture, ShaderProgram* program);
+    // AppendDraw when a pool grows or a reference is taken.
+    DrawCommand* AppendDrawGrowing(Texture* texture, ShaderProgram* program, int vertexCount, BlendFunc blend);
     void ClearQueue();
 
     std::unique_ptr<RenderBackend> backend_;
@@ -83,10 +109,11 @@ private:
     std::size_t drawCount_ = 0;
     std::vector<TargetOp> targetOps_;
     std::size_t targetOpCount_ = 0;
+    // One reference per texture and program the queue names, taken the first time each
+    // is queued: an object queued before in this queue carries the queue's number.
     std::vector<std::shared_ptr<Texture>> keptTextures_;
     std::vector<std::shared_ptr<ShaderProgram>> keptPrograms_;
-    const Texture* lastKeptTexture_ = nullptr;
-    const ShaderProgram* lastKeptProgram_ = nullptr;
+    std::uint64_t queueNumber_ = 0;
     std::vector<RenderTarget*> targetStack_;
     std::vector<std::pair<std::function<void(bool)>, bool>> finished_;
     int lastDrawCalls_ = 0;

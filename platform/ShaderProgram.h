@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ public:
     int ProjectionLocation() const { return projection_; }
 
 private:
+    friend class Renderer;
     ShaderProgram() = default;
     bool Build(std::string* error);
     void Release();
@@ -57,6 +59,7 @@ private:
     int sampler_ = -1;
     int generation_ = 0;
     bool gl_ = false;
+    std::uint64_t queueNumber_ = 0;  // the renderer's queue that last took a reference
 };
 
 }  // namespace platform

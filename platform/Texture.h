@@ -42,8 +42,11 @@ public:
     bool HasGL() const { return gl_; }
 
 private:
+    friend class Renderer;
     Texture() = default;
     void ApplyParameters();
+
+    std::uint64_t queueNumber_ = 0;  // the renderer's queue that last took a reference
 
     unsigned name_ = 0;
     int width_ = 0;

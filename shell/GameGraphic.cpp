@@ -32,15 +32,6 @@ void GameGraphic::RestoreColor() {
     colorStack.pop_back();
 }
 
-void GameGraphic::Draw(GameImage* image, b2Vec2 pos, float width, float height) {
-    polygonDrawing.Draw(image, pos, width, height, 0, b2Vec2(0, 0), 0, FLIP_NONE);
-}
-
-void GameGraphic::Draw(GameImage* image, b2Vec2 pos, float width, float height, float angle, b2Vec2 anchor, float depth,
-                       FlipEnum flip) {
-    polygonDrawing.Draw(image, pos, width, height, angle, anchor, depth, flip);
-}
-
 void GameGraphic::Draw(GameImage* image, b2Vec2 pos, float angle, float width, float height, float tileWidth,
                        float tileHeight, float depth, FlipEnum flip) {
     polygonDrawing.DrawTile(image, pos, angle, width, height, tileWidth, tileHeight, depth, flip);

@@ -32,9 +32,13 @@ public:
     void RestoreColor();
 
     // The image centred at pos, width x height world units, upright.
-    void Draw(GameImage* image, b2Vec2 pos, float width, float height);
+    void Draw(GameImage* image, b2Vec2 pos, float width, float height) {
+        polygonDrawing.Draw(image, pos, width, height, 0, b2Vec2(0, 0), 0, FLIP_NONE);
+    }
     void Draw(GameImage* image, b2Vec2 pos, float width, float height, float angle, b2Vec2 anchor, float depth,
-              FlipEnum flip);
+              FlipEnum flip) {
+        polygonDrawing.Draw(image, pos, width, height, angle, anchor, depth, flip);
+    }
     // Tiles: the image repeated every tileWidth x tileHeight over the box (angle first).
     void Draw(GameImage* image, b2Vec2 pos, float angle, float width, float height, float tileWidth, float tileHeight,
               float depth, FlipEnum flip);

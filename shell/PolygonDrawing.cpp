@@ -45,55 +45,71 @@ bool PolygonDrawing::IsDrawable(b2Vec2 pos, b2Vec2 anchor, float width, float he
 
 DrawingCommand* PolygonDrawing::GetDrawingCommand() {
     ++commandIndex;
-    if (commandIndex >= static_cast<int>(commands.size())) commands.push_back(std::make_unique<DrawingCommand>());
-    DrawingCommand* cmd = commands[static_cast<std::size_t>(commandIndex)].get();
-    cmd->command.program = currentProgram;
+    if (commandIndex >= static_cast<int>(commands.size())) commands.emplace_back();
+    DrawingCommand* cmd = &commands[static_cast<std::size_t>(commandIndex)];
+    cmd->program = currentProgram;
     return cmd;
 }
 
-void PolygonDrawing::Visit(DrawingCommand* cmd, GameImage* image, b2Vec2 pos, float width, float height, float angle,
-                           b2Vec2 anchor) {
-    const b2Vec2 p = camera->scale * pos - camera->offset;
-    node_.contentWidth = static_cast<float>(image->pixelWidth);
-    node_.contentHeight = static_cast<float>(image->pixelHeight);
-    node_.anchorX = anchor.x;
-    node_.anchorY = anchor.y;
-    node_.scaleX = camera->scale * width / static_cast<float>(image->pixelWidth);
-    node_.scaleY = camera->scale * height / static_cast<float>(image->pixelHeight);
-    node_.x = p.x;
-    node_.y = p.y;
-    node_.rotation = -(ANGLE_RATIO * angle);
-    platform::DrawCommand& c = cmd->command;
-    c.transform = node_.ToMatrix();
-    c.texture = image->texture.get();
-    c.vertexCount = cmd->vertexCount;
+platform::DrawCommand& PolygonDrawing::Queue(GameImage* image, int vertexCount) {
+    DrawingCommand* cmd = GetDrawingCommand();
     cmd->texture = image->textureId;
-    if (platform::Renderer* r = platform::Renderer::Current()) r->Draw(c);
+    cmd->vertexCount = vertexCount;
+    platform::Renderer* r = platform::Renderer::Current();
+    platform::DrawCommand* queued = r ? r->AppendDraw(image->texture.get(), cmd->program, vertexCount) : nullptr;
+    return queued ? *queued : scratch_;
 }
+
+void PolygonDrawing::Visit(platform::DrawCommand& queued, GameImage* image, b2Vec2 pos, float width, float height,
+                           float angle, b2Vec2 anchor) {
+    const b2Vec2 p = camera->scale * pos - camera->offset;
+    platform::NodeTransform node;
+    node.contentWidth = static_cast<float>(image->pixelWidth);
+    node.contentHeight = static_cast<float>(image->pixelHeight);
+    node.anchorX = anchor.x;
+    node.anchorY = anchor.y;
+    node.scaleX = camera->scale * width / node.contentWidth;
+    node.scaleY = camera->scale * height / node.contentHeight;
+    node.x = p.x;
+    node.y = p.y;
+    node.rotation = -(ANGLE_RATIO * angle);
+    node.WriteMatrix(queued.transform);
+}
+
+namespace {
+
+// The four corners of a quad in strip order, and one colour on each.
+void SetQuad(platform::DrawCommand& c, float hw, float hh, float depth, const float* color) {
+    float* v = c.vertices;
+    v[0] = -hw, v[1] = -hh, v[2] = depth;
+    v[3] = -hw, v[4] = hh, v[5] = depth;
+    v[6] = hw, v[7] = -hh, v[8] = depth;
+    v[9] = hw, v[10] = hh, v[11] = depth;
+    for (int i = 0; i < 4; ++i) std::copy(color, color + 4, c.colors + i * 4);
+}
+
+}  // namespace
 
 void PolygonDrawing::Draw(GameImage* image, b2Vec2 pos, float width, float height, float angle, b2Vec2 anchor,
                           float depth, FlipEnum flip) {
     if (!image || !image->texture || !camera) return;
     if (!IsDrawable(pos, anchor, width, height)) return;
-    DrawingCommand* cmd = GetDrawingCommand();
-    cmd->vertexCount = 4;
-    const float hw = static_cast<float>(image->pixelWidth) * 0.5f;
-    const float hh = static_cast<float>(image->pixelHeight) * 0.5f;
-    const float verts[12] = {-hw, -hh, depth, -hw, hh, depth, hw, -hh, depth, hw, hh, depth};
-    float* v = cmd->command.vertices;
-    std::copy(verts, verts + 12, v);
-    float* col = cmd->command.colors;
-    for (int i = 0; i < 4; ++i) std::copy(drawColor, drawColor + 4, col + i * 4);
+    platform::DrawCommand& c = Queue(image, 4);
+    SetQuad(c, static_cast<float>(image->pixelWidth) * 0.5f, static_cast<float>(image->pixelHeight) * 0.5f, depth,
+            drawColor);
     if (image->IsCustomImage()) {
         // Off-screen pictures are stored upside down.
         static const FlipEnum toggled[4] = {FLIP_Y, FLIP_XY, FLIP_NONE, FLIP_X};
         flip = toggled[flip & 3];
     }
     flip = static_cast<FlipEnum>(flip & 3);
-    SetQuadTexCoords(cmd->command.texCoords, flip, 1, 1);
-    if (flip == FLIP_X || flip == FLIP_XY) anchor.x = -anchor.x;
-    if (flip == FLIP_Y || flip == FLIP_XY) anchor.y = -anchor.y;
-    Visit(cmd, image, pos, width, height, angle, anchor);
+    // The whole image, by flip (strip order as in SetQuadTexCoords).
+    static const float kWhole[4][8] = {
+        {0, 1, 0, 0, 1, 1, 1, 0}, {1, 1, 1, 0, 0, 1, 0, 0}, {0, 0, 0, 1, 1, 0, 1, 1}, {1, 0, 1, 1, 0, 0, 0, 1}};
+    std::copy(kWhole[flip], kWhole[flip] + 8, c.texCoords);
+    if (flip & FLIP_X) anchor.x = -anchor.x;
+    if (flip & FLIP_Y) anchor.y = -anchor.y;
+    Visit(c, image, pos, width, height, angle, anchor);
 }
 
 void PolygonDrawing::DrawTile(GameImage* image, b2Vec2 pos, float angle, float width, float height, float tileWidth,
@@ -102,16 +118,11 @@ void PolygonDrawing::DrawTile(GameImage* image, b2Vec2 pos, float angle, float w
     if (tileWidth == 0 || tileHeight == 0) return;
     const b2Vec2 anchor(0, 0);
     if (!IsDrawable(pos, anchor, width, height)) return;
-    DrawingCommand* cmd = GetDrawingCommand();
-    cmd->vertexCount = 4;
-    const float hw = static_cast<float>(image->pixelWidth) * 0.5f;
-    const float hh = static_cast<float>(image->pixelHeight) * 0.5f;
-    const float verts[12] = {-hw, -hh, depth, -hw, hh, depth, hw, -hh, depth, hw, hh, depth};
-    std::copy(verts, verts + 12, cmd->command.vertices);
-    float* col = cmd->command.colors;
-    for (int i = 0; i < 4; ++i) std::copy(drawColor, drawColor + 4, col + i * 4);
-    SetQuadTexCoords(cmd->command.texCoords, static_cast<FlipEnum>(flip & 3), width / tileWidth, height / tileHeight);
-    Visit(cmd, image, pos, width, height, angle, anchor);
+    platform::DrawCommand& c = Queue(image, 4);
+    SetQuad(c, static_cast<float>(image->pixelWidth) * 0.5f, static_cast<float>(image->pixelHeight) * 0.5f, depth,
+            drawColor);
+    SetQuadTexCoords(c.texCoords, static_cast<FlipEnum>(flip & 3), width / tileWidth, height / tileHeight);
+    Visit(c, image, pos, width, height, angle, anchor);
 }
 
 void PolygonDrawing::DrawPolygon(GameImage* image, const std::vector<b2Vec2>& points, b2Vec2 pos, float width,
@@ -120,14 +131,13 @@ void PolygonDrawing::DrawPolygon(GameImage* image, const std::vector<b2Vec2>& po
     const int n = std::min(static_cast<int>(points.size()), DrawingCommand::kMaxVertices);
     if (n < 3 || width == 0 || height == 0) return;
     if (!IsDrawable(pos, anchor, width, height)) return;
-    DrawingCommand* cmd = GetDrawingCommand();
-    cmd->vertexCount = n;
+    platform::DrawCommand& c = Queue(image, n);
     const float sx = image->worldWidth / width * INVERT_WORLD_RATIO;
     const float sy = image->worldHeight / height * INVERT_WORLD_RATIO;
     const int k = (n + 1) / 2;
-    float* v = cmd->command.vertices;
-    float* t = cmd->command.texCoords;
-    float* col = cmd->command.colors;
+    float* v = c.vertices;
+    float* t = c.texCoords;
+    float* col = c.colors;
     for (int i = 0; i < n; ++i) {
         const int slot = i < k ? 2 * i : 2 * (n - i) - 1;
         const b2Vec2& p = points[static_cast<std::size_t>(i)];
@@ -138,5 +148,5 @@ void PolygonDrawing::DrawPolygon(GameImage* image, const std::vector<b2Vec2>& po
         t[slot * 2 + 1] = 1 - (p.y + height * 0.5f) / height;
         std::copy(drawColor, drawColor + 4, col + slot * 4);
     }
-    Visit(cmd, image, pos, width, height, angle, anchor);
+    Visit(c, image, pos, width, height, angle, anchor);
 }

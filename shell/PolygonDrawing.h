@@ -22,19 +22,21 @@ enum FlipEnum {
     FLIP_XY = 3,
 };
 
-// One slot of the command pool: a quad or convex polygon of up to 8 vertices in the
-// node's local pixel space, with its texture, program and model-view transform.
+// One slot of the command pool: what one quad or polygon call queued. Its vertices,
+// texture coordinates, colours and model-view transform are written straight into the
+// renderer's queue, where they stay until the queue has run.
 struct DrawingCommand {
     static constexpr int kMaxVertices = platform::DrawCommand::kMaxVertices;
-    platform::DrawCommand command;  // vertices, texCoords, colors, transform, texture, program
-    unsigned texture = 0;           // the texture's name
+    platform::ShaderProgram* program = nullptr;  // null: the renderer's default program
+    unsigned texture = 0;                        // the texture's name
     int vertexCount = 0;
 };
 
 // Turns quads and polygons in world units into render commands, one per call, appended
-// to the renderer in call order. One reused node placement serves every quad; commands
-// come from a pool that grows to the largest frame and is rewound every frame, so drawing
-// allocates nothing once the pool has grown. Embedded in GameGraphic. Main thread only.
+// to the renderer in call order. Each quad is placed as a scene node would be; commands
+// come from a pool that grows to the largest frame and is rewound every frame, and each is
+// written once, in its slot of the renderer's queue, so drawing allocates nothing once the
+// pools have grown. Embedded in GameGraphic. Main thread only.
 class PolygonDrawing {
 public:
     PolygonDrawing();
@@ -67,7 +69,7 @@ public:
     int UsedCommands() const { return commandIndex + 1; }
 
     GameCamera* camera = nullptr;
-    std::vector<std::unique_ptr<DrawingCommand>> commands;
+    std::vector<DrawingCommand> commands;
     platform::ShaderProgram* defaultProgram = nullptr;  // null: the renderer's own default
     platform::ShaderProgram* currentProgram = nullptr;
     int commandIndex = -1;
@@ -75,9 +77,12 @@ public:
 
 private:
     DrawingCommand* GetDrawingCommand();
-    // Places the node and queues the command.
-    void Visit(DrawingCommand* cmd, GameImage* image, b2Vec2 pos, float width, float height, float angle,
+    // Takes the next command of the pool and queues it with the image's texture: the
+    // renderer's slot to fill (a scratch one when no renderer runs).
+    platform::DrawCommand& Queue(GameImage* image, int vertexCount);
+    // Places the quad as a node and writes its transform into the queued command.
+    void Visit(platform::DrawCommand& queued, GameImage* image, b2Vec2 pos, float width, float height, float angle,
                b2Vec2 anchor);
 
-    platform::NodeTransform node_;
+    platform::DrawCommand scratch_;
 };

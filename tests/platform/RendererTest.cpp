@@ -101,6 +101,46 @@ TEST_F(RecordingRenderer, KeepsTexturesAndTargetsAliveUntilTheQueueHasRun) {
     EXPECT_EQ(cmds[3].path, "shot.png");
 }
 
+// Textures drawn by turns, queued again in the next frame, stay alive exactly until the
+// queue that names them has run.
+TEST_F(RecordingRenderer, KeepsEachTextureOfAQueueUntilThatQueueHasRun) {
+    auto a = platform::Texture::Create(2, 2, nullptr);
+    auto b = platform::Texture::Create(2, 2, nullptr);
+    std::weak_ptr<platform::Texture> aWatch = a, bWatch = b;
+    for (int i = 0; i < 4; ++i) renderer.Draw(Quad(i % 2 ? b.get() : a.get(), static_cast<float>(i)));
+    Render();
+    renderer.Draw(Quad(a.get(), 0));  // the next frame names only a
+    a.reset();
+    b.reset();
+    EXPECT_FALSE(aWatch.expired());
+    EXPECT_TRUE(bWatch.expired());
+    Render();
+    EXPECT_TRUE(aWatch.expired());
+    EXPECT_EQ(log.Draws().size(), 1u);
+}
+
+// A draw appended in place is filled by the caller; the renderer takes 3 to 8 vertices.
+TEST_F(RecordingRenderer, AppendedDrawsAreFilledInPlace) {
+    auto tex = platform::Texture::Create(2, 2, nullptr);
+    EXPECT_EQ(renderer.AppendDraw(nullptr, nullptr, 4), nullptr);
+    EXPECT_EQ(renderer.AppendDraw(tex.get(), nullptr, 2), nullptr);
+    platform::DrawCommand* c = renderer.AppendDraw(tex.get(), nullptr, 12);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->vertexCount, platform::DrawCommand::kMaxVertices);
+    EXPECT_EQ(c->program, renderer.DefaultProgram());
+    for (int i = 0; i < c->vertexCount; ++i) c->vertices[i * 3] = static_cast<float>(i);
+    c->transform.m[12] = 5;
+    renderer.Draw(Quad(tex.get(), 9));
+    Render();
+    auto draws = log.Draws();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0]->draw.vertices[7 * 3], 7);
+    EXPECT_EQ(draws[0]->draw.transform.m[12], 5);
+    EXPECT_EQ(draws[1]->draw.vertexCount, 4);
+    EXPECT_EQ(draws[1]->draw.vertices[3], 9);
+    EXPECT_EQ(renderer.LastDrawCalls(), 1);
+}
+
 TEST_F(RecordingRenderer, TargetsNestAndAForgottenEndReturnsToTheScreen) {
     auto tex = platform::Texture::Create(2, 2, nullptr);
     auto a = platform::RenderTarget::Create(8, 8);

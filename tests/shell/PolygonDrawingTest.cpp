@@ -167,11 +167,11 @@ TEST_F(Drawing, ThePoolGrowsToTheLargestFrameAndIsReused) {
     stage.Render();
     EXPECT_EQ(stage.Log()->Draws().size(), 300u);
     EXPECT_EQ(stage.Renderer()->LastDrawCalls(), 1);  // one texture: one draw call
-    DrawingCommand* first = g.polygonDrawing.commands[0].get();
+    const DrawingCommand* first = g.polygonDrawing.commands.data();
     for (int i = 0; i < 10; ++i) g.Draw(img, b2Vec2(static_cast<float>(i), 0), 1, 1);
     EXPECT_EQ(g.polygonDrawing.commands.size(), 300u);
     EXPECT_EQ(g.polygonDrawing.UsedCommands(), 10);
-    EXPECT_EQ(g.polygonDrawing.commands[0].get(), first);
+    EXPECT_EQ(g.polygonDrawing.commands.data(), first);
     stage.Render();
     EXPECT_EQ(stage.Log()->Draws().size(), 10u);
 }
