@@ -1,22 +1,25 @@
 // The battle benchmark: N bots (2 to 32) fighting on a flat stage with platforms, the
 // game context on the recording drawing backend, the fight set on the tests' stage
-// (tests/support); sounds are asked for but not played. Every pass builds the same seeded
-// fight and lets it run 3000 frames (every pool and list has grown), then measures the
-// same 1200 frames, in processor time of this thread:
+// (tests/support); sounds are asked for but not played. Each pass builds the same seeded
+// fight and lets it run 3000 frames (every pool and list has grown), then measures, in
+// processor time of this thread:
 //
-// - frame pass: the whole frame as the game runs it, the world update (PhysicWorld::Update
-//   and RagdollWorld::Update) and the draw submission (RagdollWorld::Draw through
-//   GameGraphic), timed in blocks of 60 frames (one clock reading per block: a reading
-//   costs about a microsecond here); the renderer's queue is dropped instead of run.
-// - parts pass: each frame split in (a) the physics step (PhysicWorld::Update: Box2D's
-//   b2World::Step with the world's contact callbacks), (b) the world update, (a) included,
-//   and (c) the draw submission; the cost of the clock readings is taken off. Heap
-//   allocations of the game's frame are counted apart from those of the renderer's run
-//   (the recording backend), with the draw calls the renderer made.
-// - bare pass (a0): the same b2World::Step with the world's contact and destruction
-//   listeners detached for the timed step; the rest of the frame runs untimed. Without the
-//   listeners the one-way platforms hold from below and the fighters' own platform rule is
-//   off, so this fight goes its own way after the warm-up (its hits are reported).
+// - parts pass: 1200 frames, each split in (a) the physics step (PhysicWorld::Update:
+//   Box2D's b2World::Step with the world's contact callbacks), (b) the world update,
+//   (a) included (RagdollWorld::Update: controls, bodies, held items, world plugins,
+//   items), and (c) the draw submission (RagdollWorld::Draw through GameGraphic), the cost
+//   of the clock readings taken off. Heap allocations of the game's frame are counted
+//   apart from those of the renderer's run (the recording backend), with the draw calls
+//   the renderer made and the damaging hits.
+// - frame pass: the whole frame as the game runs it (the world update and the draw
+//   submission) over 1200 frames, timed in blocks of 60 frames: one clock reading per
+//   block (a reading costs about a microsecond here); the renderer's queue is dropped
+//   instead of run. It runs before and after the bare pass, and the two are averaged.
+// - bare pass (a0): Box2D's b2World::Step of the same world with the world's contact and
+//   destruction listeners detached for the timed step, the rest of the frame untimed.
+//   Without the listeners the one-way platforms hold from below and the fighters' own
+//   platform rule is off, so this fight goes its own way after the warm-up (its hits are
+//   reported apart).
 //
 // BM_BattleAllocations runs 10,000 frames after the warm-up on OpenGL ES 2.0 headless and
 // counts the allocations of the game's frame and, apart, those of the renderer's run and
@@ -158,20 +161,19 @@ struct Battle {
     FightStage stage;
 };
 
-// Seconds per frame of the same measured frames, by pass.
+// Seconds per frame, allocations and draw calls per frame, hits per second.
 struct Figures {
-    double frame = 0;  // frame pass
+    double frame = 0, a0 = 0;
     double a = 0, b = 0, c = 0;
-    double a0 = 0;
-    double gameAllocations = 0, renderAllocations = 0, drawCalls = 0;  // per frame
+    double gameAllocations = 0, renderAllocations = 0, drawCalls = 0;
     double hitsPerSecond = 0, bareHitsPerSecond = 0;
     bool ok = true;
 };
 
 double PerSecond(long hits, int frames) { return static_cast<double>(hits) / frames * 60; }
 
-// The timed work of the frame and bare passes, apart so that callgrind counts them
-// (their inclusive instruction counts give the ratio independent of the machine's load).
+// The timed work of the frame and bare passes, apart so that callgrind counts it (their
+// inclusive instruction counts give the ratio independent of the machine's load).
 __attribute__((noinline)) void TimedFrames(Battle& battle, int frames) {
     for (int i = 0; i < frames; ++i) {
         battle.Frame();
@@ -181,23 +183,10 @@ __attribute__((noinline)) void TimedFrames(Battle& battle, int frames) {
 
 __attribute__((noinline)) void TimedBareStep(Battle& battle) { battle.BareStep(); }
 
-void FramePass(int count, Figures& f) {
-    Battle battle(count, platform::Backend::Recording, 1280, 720);
-    if (!(f.ok = battle.stage.started)) return;
-    const long hits = battle.Hits();
-    double total = 0;
-    for (int block = 0; block < kFrames / kBlock; ++block) {
-        const double t0 = ThreadSeconds();
-        TimedFrames(battle, kBlock);
-        total += ThreadSeconds() - t0;
-    }
-    f.frame = total / kFrames;
-    f.hitsPerSecond = PerSecond(battle.Hits() - hits, kFrames);
-}
-
 void PartsPass(int count, double readingCost, Figures& f) {
     Battle battle(count, platform::Backend::Recording, 1280, 720);
     if (!(f.ok = battle.stage.started)) return;
+    const long hits = battle.Hits();
     double a = 0, b = 0, c = 0;
     long game = 0, render = 0, draws = 0;
     for (int i = 0; i < kFrames; ++i) {
@@ -224,27 +213,42 @@ void PartsPass(int count, double readingCost, Figures& f) {
     f.gameAllocations = static_cast<double>(game) / kFrames;
     f.renderAllocations = static_cast<double>(render) / kFrames;
     f.drawCalls = static_cast<double>(draws) / kFrames;
+    f.hitsPerSecond = PerSecond(battle.Hits() - hits, kFrames);
 }
 
+// The whole frame in blocks of frames, one clock reading per block.
+double FramePass(int count, Figures& f) {
+    Battle battle(count, platform::Backend::Recording, 1280, 720);
+    if (!(f.ok = battle.stage.started)) return 0;
+    double total = 0;
+    for (int block = 0; block < kFrames / kBlock; ++block) {
+        const double t0 = ThreadSeconds();
+        TimedFrames(battle, kBlock);
+        total += ThreadSeconds() - t0;
+    }
+    return total / kFrames;
+}
+
+// The bare step, its listeners detached for the timed step only.
 void BarePass(int count, double readingCost, Figures& f) {
     Battle battle(count, platform::Backend::Recording, 1280, 720);
     if (!(f.ok = battle.stage.started)) return;
     const long hits = battle.Hits();
-    double a0 = 0;
+    double total = 0;
     for (int i = 0; i < kFrames; ++i) {
         battle.Detach();
         const double t0 = ThreadSeconds();
         TimedBareStep(battle);
         const double t1 = ThreadSeconds();
         battle.Attach();
-        a0 += t1 - t0 - readingCost;
+        total += t1 - t0 - readingCost;
         battle.stage.physics.CheckBreakableJoint(0.5f);
         battle.stage.physics.CheckPrismaticJoint();
         battle.stage.ragdolls->Update(battle.stage.context.get());
         battle.Draw();
         battle.Drop();
     }
-    f.a0 = a0 / kFrames;
+    f.a0 = total / kFrames;
     f.bareHitsPerSecond = PerSecond(battle.Hits() - hits, kFrames);
 }
 
@@ -253,9 +257,13 @@ void BM_Battle(benchmark::State& state) {
     Figures f;
     for (auto _ : state) {
         const double readingCost = ReadingCost();
-        FramePass(count, f);
-        if (f.ok) PartsPass(count, readingCost, f);
+        // The frame measured before and after the bare step: a load that drifts evenly
+        // weighs on both alike.
+        PartsPass(count, readingCost, f);
+        const double before = f.ok ? FramePass(count, f) : 0;
         if (f.ok) BarePass(count, readingCost, f);
+        const double after = f.ok ? FramePass(count, f) : 0;
+        f.frame = 0.5 * (before + after);
         if (!f.ok) {
             state.SkipWithError("the stage did not start");
             return;
@@ -277,7 +285,7 @@ void BM_Battle(benchmark::State& state) {
     state.counters["bare_hits_per_s"] = f.bareHitsPerSecond;
 }
 
-// One repetition is the three passes; run with repetitions and take medians.
+// One repetition is every pass; run with repetitions and take medians.
 BENCHMARK(BM_Battle)->ArgName("bots")->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Iterations(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 
