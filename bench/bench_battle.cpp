@@ -157,6 +157,14 @@ struct Battle {
     }
 
     long Hits() const { return stage.screen.damagingHits; }
+    // Where the fight stands: the sum of every hip's coordinates, which any change to the
+    // fight's course moves (the same build of the same fight gives the same sum).
+    double Fingerprint() const {
+        double sum = 0;
+        for (Ragdoll* r : stage.ragdolls->GetAllRagdolls())
+            if (r->GetBone()) sum += r->GetBone()->GetPosition().x + r->GetBone()->GetPosition().y;
+        return sum;
+    }
 
     FightStage stage;
 };
@@ -167,6 +175,7 @@ struct Figures {
     double a = 0, b = 0, c = 0;
     double gameAllocations = 0, renderAllocations = 0, drawCalls = 0;
     double hitsPerSecond = 0, bareHitsPerSecond = 0;
+    double fingerprint = 0;  // of the parts pass's fight at its end
     bool ok = true;
 };
 
@@ -214,6 +223,7 @@ void PartsPass(int count, double readingCost, Figures& f) {
     f.renderAllocations = static_cast<double>(render) / kFrames;
     f.drawCalls = static_cast<double>(draws) / kFrames;
     f.hitsPerSecond = PerSecond(battle.Hits() - hits, kFrames);
+    f.fingerprint = battle.Fingerprint();
 }
 
 // The whole frame in blocks of frames, one clock reading per block.
@@ -283,6 +293,7 @@ void BM_Battle(benchmark::State& state) {
     state.counters["draws"] = f.drawCalls;
     state.counters["hits_per_s"] = f.hitsPerSecond;
     state.counters["bare_hits_per_s"] = f.bareHitsPerSecond;
+    state.counters["fight"] = f.fingerprint;
 }
 
 // One repetition is every pass; run with repetitions and take medians.

@@ -43,7 +43,8 @@ bool PolygonDrawing::IsDrawable(b2Vec2 pos, b2Vec2 anchor, float width, float he
            std::fabs(c.y - camera->position.y) < h + camera->viewWorldHeight * 0.5f;
 }
 
-DrawingCommand* PolygonDrawing::GetDrawingCommand() {
+// The next three are the path of every quad, inlined into each drawing call.
+__attribute__((always_inline)) inline DrawingCommand* PolygonDrawing::GetDrawingCommand() {
     ++commandIndex;
     if (commandIndex >= static_cast<int>(commands.size())) commands.emplace_back();
     DrawingCommand* cmd = &commands[static_cast<std::size_t>(commandIndex)];
@@ -51,7 +52,7 @@ DrawingCommand* PolygonDrawing::GetDrawingCommand() {
     return cmd;
 }
 
-platform::DrawCommand& PolygonDrawing::Queue(GameImage* image, int vertexCount) {
+__attribute__((always_inline)) inline platform::DrawCommand& PolygonDrawing::Queue(GameImage* image, int vertexCount) {
     DrawingCommand* cmd = GetDrawingCommand();
     cmd->texture = image->textureId;
     cmd->vertexCount = vertexCount;
@@ -60,8 +61,9 @@ platform::DrawCommand& PolygonDrawing::Queue(GameImage* image, int vertexCount) 
     return queued ? *queued : scratch_;
 }
 
-void PolygonDrawing::Visit(platform::DrawCommand& queued, GameImage* image, b2Vec2 pos, float width, float height,
-                           float angle, b2Vec2 anchor) {
+__attribute__((always_inline)) inline void PolygonDrawing::Visit(platform::DrawCommand& queued, GameImage* image,
+                                                                 b2Vec2 pos, float width, float height, float angle,
+                                                                 b2Vec2 anchor) {
     const b2Vec2 p = camera->scale * pos - camera->offset;
     platform::NodeTransform node;
     node.contentWidth = static_cast<float>(image->pixelWidth);

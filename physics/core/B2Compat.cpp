@@ -116,9 +116,6 @@ bool JointDefOk(const b2JointDef& def) {
 
 }  // namespace
 
-bool B2Compat::IsFinite(float v) { return std::isfinite(v); }
-bool B2Compat::IsFinite(const b2Vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 bool B2Compat::IsWithinReach(const b2Vec2& p) {
     return IsFinite(p) && b2Abs(p.x) <= MAX_BODY_COORDINATE && b2Abs(p.y) <= MAX_BODY_COORDINATE;
 }

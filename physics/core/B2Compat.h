@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -129,8 +130,8 @@ public:
     static bool GetFixtureAABB(b2Fixture* fixture, int childIndex, b2AABB& out);
     static bool RayCast(const b2World* world, b2RayCastCallback* callback, const b2Vec2& p1, const b2Vec2& p2);
 
-    static bool IsFinite(float v);
-    static bool IsFinite(const b2Vec2& v);
+    static bool IsFinite(float v) { return std::isfinite(v); }
+    static bool IsFinite(const b2Vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 private:
     static bool InertiaStaysPositive(b2Body* body, const b2Shape* extraShape, float extraDensity,

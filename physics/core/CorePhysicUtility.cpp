@@ -277,17 +277,12 @@ void CorePhysicUtility::AddSpringForce(b2Body* a, b2Vec2 localA, b2Body* b, b2Ve
     b2Vec2 vB = b->GetLinearVelocity() - b2Cross(b->GetWorldVector(localB), b->GetAngularVelocity());
     b2Vec2 relative = vB - vA;
     float length = d.Length();
-    d.Normalize();
+    if (length >= b2_epsilon) d *= 1.0f / length;  // b2Vec2::Normalize without a second root
     float relSpeed = b2Dot(relative, d);
     float f = -stiffness * (length - restLength) - damping * relSpeed;
     if (!B2Compat::IsFinite(f)) return;
     b->ApplyForce(f * d, pA, true);
     a->ApplyForce(-f * d, pB, true);
-}
-
-void CorePhysicUtility::ApplyForceWithAccelerate(b2Body* body, b2Vec2 acceleration) {
-    if (!body || !B2Compat::IsFinite(acceleration)) return;
-    body->ApplyForceToCenter(body->GetMass() * acceleration, true);
 }
 
 std::vector<b2Vec2> CorePhysicUtility::FindFixturePath(b2Fixture* fixture) {

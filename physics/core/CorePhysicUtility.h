@@ -3,6 +3,8 @@
 
 #include <box2d/box2d.h>
 
+#include "physics/core/B2Compat.h"
+
 #include "physics/core/Geometry.h"
 
 // Static helpers over Box2D for every part that builds bodies: body factories, setters
@@ -72,7 +74,10 @@ public:
     static void AddSpringForce(b2Body* a, b2Vec2 localA, b2Body* b, b2Vec2 localB, float stiffness, float damping,
                                float restLength);
     // Force = mass x acceleration at the centre of mass.
-    static void ApplyForceWithAccelerate(b2Body* body, b2Vec2 acceleration);
+    static void ApplyForceWithAccelerate(b2Body* body, b2Vec2 acceleration) {
+        if (!body || !B2Compat::IsFinite(acceleration)) return;
+        body->ApplyForceToCenter(body->GetMass() * acceleration, true);
+    }
 
     // The polyline (body frame) of the connected run of edges around an edge fixture;
     // empty for any other shape.
