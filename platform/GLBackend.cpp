@@ -98,22 +98,40 @@ void GLBackend::DrawBatch(const DrawCommand* commands, int count) {
     for (int i = 0; i < count; ++i) {
         const DrawCommand& c = commands[i];
         const int n = c.vertexCount;
-        for (int v = 0; v < n; ++v) {
-            c.transform.Apply(c.vertices[v * 3], c.vertices[v * 3 + 1], c.vertices[v * 3 + 2], pos[v * 3],
-                              pos[v * 3 + 1], pos[v * 3 + 2]);
+        const float* colors = c.colors;
+        int colorStep = 4;
+        if (c.quad) {
+            // The corners of a short quad through the 2D part of its transform.
+            const float* m = c.transform.m;
+            const float w = c.shape.halfWidth, h = c.shape.halfHeight;
+            const float corners[8] = {-w, -h, -w, h, w, -h, w, h};
+            for (int v = 0; v < 4; ++v) {
+                const float x = corners[v * 2], y = corners[v * 2 + 1];
+                pos[v * 3] = m[0] * x + m[4] * y + m[12];
+                pos[v * 3 + 1] = m[1] * x + m[5] * y + m[13];
+                pos[v * 3 + 2] = c.shape.depth;
+            }
+            colors = c.shape.color;
+            colorStep = 0;
+        } else {
+            for (int v = 0; v < n; ++v) {
+                c.transform.Apply(c.vertices[v * 3], c.vertices[v * 3 + 1], c.vertices[v * 3 + 2], pos[v * 3],
+                                  pos[v * 3 + 1], pos[v * 3 + 2]);
+            }
         }
         // Strip (0 1 2 3 ...) as triangles (0 1 2) (1 2 3) ...
         for (int t = 0; t + 2 < n; ++t) {
             for (int k = t; k < t + 3; ++k) {
+                const float* color = colors + k * colorStep;
                 out[0] = pos[k * 3];
                 out[1] = pos[k * 3 + 1];
                 out[2] = pos[k * 3 + 2];
                 out[3] = c.texCoords[k * 2];
                 out[4] = c.texCoords[k * 2 + 1];
-                out[5] = c.colors[k * 4];
-                out[6] = c.colors[k * 4 + 1];
-                out[7] = c.colors[k * 4 + 2];
-                out[8] = c.colors[k * 4 + 3];
+                out[5] = color[0];
+                out[6] = color[1];
+                out[7] = color[2];
+                out[8] = color[3];
                 out += kFloatsPerVertex;
             }
         }

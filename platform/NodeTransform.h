@@ -21,8 +21,16 @@ struct NodeTransform {
 
     // parent x translate(position) x rotate(-rotation) x scale x translate(-anchor x size)
     Mat4 ToMatrix(const Mat4& parent = Mat4()) const;
-    // The same without a parent, written over out: what every sprite takes.
+    // The same without a parent, written over out.
     void WriteMatrix(Mat4& out) const {
+        float* m = out.m;
+        m[2] = m[3] = m[6] = m[7] = m[8] = m[9] = m[11] = m[14] = 0;
+        m[10] = m[15] = 1;
+        Write2D(out);
+    }
+    // Only the entries a turn, a scale and a move in the plane set (m[0], m[1], m[4],
+    // m[5], m[12], m[13]): the rest is left as it is (a short quad's, DrawCommand).
+    void Write2D(Mat4& out) const {
         float c = 1, s = 0;
         if (rotation != 0) {
             const float rad = rotation * 0.017453292519943295f;
@@ -35,20 +43,10 @@ struct NodeTransform {
         float* m = out.m;
         m[0] = c * scaleX;
         m[1] = -s * scaleX;
-        m[2] = 0;
-        m[3] = 0;
         m[4] = s * scaleY;
         m[5] = c * scaleY;
-        m[6] = 0;
-        m[7] = 0;
-        m[8] = 0;
-        m[9] = 0;
-        m[10] = 1;
-        m[11] = 0;
         m[12] = x - (m[0] * ax + m[4] * ay);
         m[13] = y - (m[1] * ax + m[5] * ay);
-        m[14] = 0;
-        m[15] = 1;
     }
 };
 

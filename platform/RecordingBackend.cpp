@@ -28,6 +28,7 @@ void RecordingBackend::DrawBatch(const DrawCommand* commands, int count) {
         RecordedCommand& r = commands_.back();
         r.kind = RecordedCommand::Draw;
         r.draw = commands[i];
+        r.draw.Expand();  // a short quad is kept as it is drawn
         r.texture = commands[i].texture ? commands[i].texture->Name() : 0;
         r.program = commands[i].program ? commands[i].program->Name() : 0;
         r.batch = batches_;

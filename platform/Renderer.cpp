@@ -51,6 +51,7 @@ DrawCommand* Renderer::AppendDrawGrowing(Texture* texture, ShaderProgram* progra
     c->program = program ? program : default_.get();
     c->blend = blend;
     c->vertexCount = vertexCount > DrawCommand::kMaxVertices ? DrawCommand::kMaxVertices : vertexCount;
+    c->quad = false;
     Keep(c->texture, c->program);
     items_.push_back({Kind::Draw, drawCount_});
     ++drawCount_;
@@ -61,10 +62,13 @@ void Renderer::Draw(const DrawCommand& command) {
     DrawCommand* c = AppendDraw(command.texture, command.program, command.vertexCount, command.blend);
     if (!c) return;
     const int n = c->vertexCount;
-    std::copy(command.vertices, command.vertices + n * 3, c->vertices);
-    std::copy(command.texCoords, command.texCoords + n * 2, c->texCoords);
-    std::copy(command.colors, command.colors + n * 4, c->colors);
+    c->quad = command.quad;
+    c->shape = command.shape;
     c->transform = command.transform;
+    std::copy(command.texCoords, command.texCoords + n * 2, c->texCoords);
+    if (command.quad) return;
+    std::copy(command.vertices, command.vertices + n * 3, c->vertices);
+    std::copy(command.colors, command.colors + n * 4, c->colors);
 }
 
 void Renderer::QueueTargetOp(Kind kind, const std::shared_ptr<RenderTarget>& target, bool clear,

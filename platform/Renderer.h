@@ -44,7 +44,8 @@ public:
     // Appends a draw of that texture, program (null: the default) and blend with
     // vertexCount vertices (more than DrawCommand::kMaxVertices are cut to that many) and
     // answers its slot in the queue, for the caller to fill the vertices, texture
-    // coordinates, colours and transform in place before its next call to the renderer.
+    // coordinates, colours and transform (or a short quad) in place before its next call
+    // to the renderer.
     // The arrays hold stale values until then; entries beyond vertexCount are never read.
     // Null (nothing queued) for a null texture or fewer than 3 vertices.
     DrawCommand* AppendDraw(Texture* texture, ShaderProgram* program, int vertexCount, BlendFunc blend = BlendFunc()) {
@@ -58,6 +59,7 @@ public:
         c->program = program ? program : default_.get();
         c->blend = blend;
         c->vertexCount = vertexCount;
+        c->quad = false;
         items_.push_back({Kind::Draw, drawCount_});
         ++drawCount_;
         return c;

@@ -58,7 +58,9 @@ __attribute__((always_inline)) inline platform::DrawCommand& PolygonDrawing::Que
     cmd->vertexCount = vertexCount;
     platform::Renderer* r = platform::Renderer::Current();
     platform::DrawCommand* queued = r ? r->AppendDraw(image->texture.get(), cmd->program, vertexCount) : nullptr;
-    return queued ? *queued : scratch_;
+    if (queued) return *queued;
+    scratch_.quad = false;  // drawn nowhere
+    return scratch_;
 }
 
 __attribute__((always_inline)) inline void PolygonDrawing::Visit(platform::DrawCommand& queued, GameImage* image,
@@ -75,19 +77,22 @@ __attribute__((always_inline)) inline void PolygonDrawing::Visit(platform::DrawC
     node.x = p.x;
     node.y = p.y;
     node.rotation = -(ANGLE_RATIO * angle);
-    node.WriteMatrix(queued.transform);
+    if (queued.quad)
+        node.Write2D(queued.transform);
+    else
+        node.WriteMatrix(queued.transform);
 }
 
 namespace {
 
-// The four corners of a quad in strip order, and one colour on each.
-void SetQuad(platform::DrawCommand& c, float hw, float hh, float depth, const float* color) {
-    float* v = c.vertices;
-    v[0] = -hw, v[1] = -hh, v[2] = depth;
-    v[3] = -hw, v[4] = hh, v[5] = depth;
-    v[6] = hw, v[7] = -hh, v[8] = depth;
-    v[9] = hw, v[10] = hh, v[11] = depth;
-    for (int i = 0; i < 4; ++i) std::copy(color, color + 4, c.colors + i * 4);
+// A quad of the image's pixel size centred on the node's origin, all of one colour,
+// written short (DrawCommand::quad).
+void SetQuad(platform::DrawCommand& c, const GameImage* image, float depth, const float* color) {
+    c.quad = true;
+    c.shape.halfWidth = static_cast<float>(image->pixelWidth) * 0.5f;
+    c.shape.halfHeight = static_cast<float>(image->pixelHeight) * 0.5f;
+    c.shape.depth = depth;
+    std::copy(color, color + 4, c.shape.color);
 }
 
 }  // namespace
@@ -97,8 +102,7 @@ void PolygonDrawing::Draw(GameImage* image, b2Vec2 pos, float width, float heigh
     if (!image || !image->texture || !camera) return;
     if (!IsDrawable(pos, anchor, width, height)) return;
     platform::DrawCommand& c = Queue(image, 4);
-    SetQuad(c, static_cast<float>(image->pixelWidth) * 0.5f, static_cast<float>(image->pixelHeight) * 0.5f, depth,
-            drawColor);
+    SetQuad(c, image, depth, drawColor);
     if (image->IsCustomImage()) {
         // Off-screen pictures are stored upside down.
         static const FlipEnum toggled[4] = {FLIP_Y, FLIP_XY, FLIP_NONE, FLIP_X};
@@ -121,8 +125,7 @@ void PolygonDrawing::DrawTile(GameImage* image, b2Vec2 pos, float angle, float w
     const b2Vec2 anchor(0, 0);
     if (!IsDrawable(pos, anchor, width, height)) return;
     platform::DrawCommand& c = Queue(image, 4);
-    SetQuad(c, static_cast<float>(image->pixelWidth) * 0.5f, static_cast<float>(image->pixelHeight) * 0.5f, depth,
-            drawColor);
+    SetQuad(c, image, depth, drawColor);
     SetQuadTexCoords(c.texCoords, static_cast<FlipEnum>(flip & 3), width / tileWidth, height / tileHeight);
     Visit(c, image, pos, width, height, angle, anchor);
 }
