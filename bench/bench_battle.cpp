@@ -300,6 +300,31 @@ void BM_Battle(benchmark::State& state) {
 BENCHMARK(BM_Battle)->ArgName("bots")->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Iterations(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 
+// For callgrind, which counts instructions whatever the machine's load: one frame pass
+// and one bare pass. The ratio is the inclusive count of TimedFrames over that of
+// TimedBareStep (1200 calls each, a frame or a step per call in a block of 60); see
+// bench/README.md for the command.
+void BM_BattleInstructions(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Figures f;
+    for (auto _ : state) {
+        FramePass(count, f);
+        if (f.ok) BarePass(count, 0, f);
+        if (!f.ok) {
+            state.SkipWithError("the stage did not start");
+            return;
+        }
+    }
+}
+
+BENCHMARK(BM_BattleInstructions)
+    ->ArgName("bots")
+    ->Arg(2)
+    ->Arg(8)
+    ->Arg(32)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // Allocations in steady state on the GL backend (llvmpipe under the offscreen driver),
 // 10,000 frames after the warm-up: the game's frame, and apart the renderer's run with the
 // driver, and the draw calls per frame. The screen is small: pixels cost time, not
