@@ -1,4 +1,6 @@
 // Drawing through OpenGL ES 2.0 on the headless (offscreen) host, read back from targets.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -101,6 +103,43 @@ TEST_F(GLRender, HalfTransparentQuadBlendsAsPremultiplied) {
     // src + dst x (1 - 0.5): (128, 0, 127, 255)
     ExpectNear(At(*target, 2, 8), {128, 0, 127, 255}, "blended half");
     ExpectNear(At(*target, 12, 8), {0, 0, 255, 255}, "untouched half");
+}
+
+// A short quad (a sprite's) covers the same pixels in the same colour as the same quad
+// written out in full, turned, scaled and moved.
+TEST_F(GLRender, AShortQuadDrawsAsItsFullForm) {
+    auto white = White();
+    platform::DrawCommand q;
+    q.texture = white.get();
+    q.vertexCount = 4;
+    q.quad = true;
+    q.shape.halfWidth = 3;
+    q.shape.halfHeight = 1.5f;
+    q.shape.color[0] = q.shape.color[3] = 1;  // opaque red
+    const float turn = 0.6f, c = std::cos(turn), s = std::sin(turn);
+    float* m = q.transform.m;
+    m[0] = 2 * c, m[1] = 2 * s, m[4] = -2 * s, m[5] = 2 * c, m[12] = 12, m[13] = 10;
+    m[10] = 7;  // not part of a short quad's transform: never read
+    const float uv[8] = {0, 1, 0, 0, 1, 1, 1, 0};
+    std::copy(uv, uv + 8, q.texCoords);
+    platform::DrawCommand full = q;
+    full.transform.m[10] = 1;
+    full.Expand();
+    std::vector<std::uint8_t> pixels[2];
+    for (int k = 0; k < 2; ++k) {
+        auto target = platform::RenderTarget::Create(24, 20);
+        ASSERT_TRUE(target);
+        renderer->BeginTarget(target, true);
+        renderer->Draw(k == 0 ? q : full);
+        renderer->EndTarget(target);
+        Render();
+        ASSERT_TRUE(target->ReadPixels(pixels[k]));
+    }
+    EXPECT_EQ(pixels[0], pixels[1]);
+    int red = 0;
+    for (std::size_t i = 0; i < pixels[0].size(); i += 4) red += pixels[0][i] > 200;
+    EXPECT_GT(red, 40);  // about 6 x 3 x 4 = 72 pixels of the 480
+    EXPECT_LT(red, 110);
 }
 
 TEST_F(GLRender, ATargetResumedWithoutClearKeepsWhatItHeld) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -139,6 +140,38 @@ TEST_F(RecordingRenderer, AppendedDrawsAreFilledInPlace) {
     EXPECT_EQ(draws[1]->draw.vertexCount, 4);
     EXPECT_EQ(draws[1]->draw.vertices[3], 9);
     EXPECT_EQ(renderer.LastDrawCalls(), 1);
+}
+
+// A short quad is recorded written out: four corners at its depth, one colour on each and
+// the identity's entries around the plane part of its transform.
+TEST_F(RecordingRenderer, RecordsAShortQuadWrittenOut) {
+    auto tex = platform::Texture::Create(2, 2, nullptr);
+    platform::DrawCommand* c = renderer.AppendDraw(tex.get(), nullptr, 4);
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(c->quad);
+    c->quad = true;
+    c->shape.halfWidth = 5;
+    c->shape.halfHeight = 2;
+    c->shape.depth = 0.5f;
+    const float color[4] = {0.25f, 0.5f, 0, 0.5f};
+    std::copy(color, color + 4, c->shape.color);
+    c->transform.m[0] = 3;
+    c->transform.m[10] = 9;  // stale: not part of a short quad
+    c->transform.m[13] = 4;
+    Render();
+    auto draws = log.Draws();
+    ASSERT_EQ(draws.size(), 1u);
+    const platform::DrawCommand& d = draws[0]->draw;
+    EXPECT_FALSE(d.quad);
+    EXPECT_EQ(d.vertexCount, 4);
+    const float corners[12] = {-5, -2, 0.5f, -5, 2, 0.5f, 5, -2, 0.5f, 5, 2, 0.5f};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(d.vertices[i], corners[i]) << i;
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(d.colors[i], color[i % 4]) << i;
+    float x, y, z;
+    d.transform.Apply(1, 1, 0.5f, x, y, z);
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 5);
+    EXPECT_EQ(z, 0.5f);
 }
 
 TEST_F(RecordingRenderer, TargetsNestAndAForgottenEndReturnsToTheScreen) {
