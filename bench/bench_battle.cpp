@@ -8,9 +8,9 @@
 //   Box2D's b2World::Step with the world's contact callbacks), (b) the world update,
 //   (a) included (RagdollWorld::Update: controls, bodies, held items, world plugins,
 //   items), and (c) the draw submission (RagdollWorld::Draw through GameGraphic), the cost
-//   of the clock readings taken off. Heap allocations of the game's frame are counted
-//   apart from those of the renderer's run (the recording backend), with the draw calls
-//   the renderer made and the damaging hits.
+//   of the clock readings taken off. Heap allocations of the game's frame (operator new)
+//   are counted apart from those of the renderer's run (the recording backend), with the
+//   draw calls the renderer made and the damaging hits.
 // - frame pass: the whole frame as the game runs it (the world update and the draw
 //   submission) over 1200 frames, timed in blocks of 60 frames: one clock reading per
 //   block (a reading costs about a microsecond here); the renderer's queue is dropped
@@ -91,6 +91,7 @@ struct Battle {
         if (!stage.started) return;
         stage.sound->keepNames = false;
         stage.screen.keep = false;
+        stage.words.keep = false;
         GameCamera* camera = stage.Camera();
         camera->zoom = 64.0f / (count * kSpacing + 60);  // the whole stage in view
         camera->UpdateCamera();
@@ -199,7 +200,7 @@ void PartsPass(int count, double readingCost, Figures& f) {
     double a = 0, b = 0, c = 0;
     long game = 0, render = 0, draws = 0;
     for (int i = 0; i < kFrames; ++i) {
-        const long h0 = HeapCount();
+        const long h0 = AllocationCount();
         const double t0 = ThreadSeconds();
         battle.stage.physics.Update();
         const double t1 = ThreadSeconds();
@@ -207,9 +208,10 @@ void PartsPass(int count, double readingCost, Figures& f) {
         const double t2 = ThreadSeconds();
         battle.Draw();
         const double t3 = ThreadSeconds();
-        const long h1 = HeapCount();
+        const long h1 = AllocationCount();
+        const long r0 = HeapCount();
         battle.Render();
-        render += HeapCount() - h1;
+        render += HeapCount() - r0;
         game += h1 - h0;
         draws += battle.DrawCalls();
         a += t1 - t0 - readingCost;
@@ -326,8 +328,9 @@ BENCHMARK(BM_BattleInstructions)
     ->Unit(benchmark::kMillisecond);
 
 // Allocations in steady state on the GL backend (llvmpipe under the offscreen driver),
-// 10,000 frames after the warm-up: the game's frame, and apart the renderer's run with the
-// driver, and the draw calls per frame. The screen is small: pixels cost time, not
+// 10,000 frames after the warm-up: the game's frame (operator new; Box2D's own pools
+// apart), the renderer's run with the driver (C heap included; -1 where it cannot be
+// counted), and the draw calls per frame. The screen is small: pixels cost time, not
 // allocations.
 void BM_BattleAllocations(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -338,23 +341,22 @@ void BM_BattleAllocations(benchmark::State& state) {
             state.SkipWithError(battle.stage.host->LastError().c_str());
             return;
         }
-        long game = 0, render = 0, news = 0, draws = 0;
+        long news = 0, cHeap = 0, render = 0, draws = 0;
         for (int i = 0; i < kLongRun; ++i) {
-            const long n0 = AllocationCount();
-            const long h0 = HeapCount();
+            const long n0 = AllocationCount(), m0 = MallocCount();
             battle.Frame();
-            const long h1 = HeapCount();
-            news += AllocationCount() - n0;
+            const long n1 = AllocationCount(), m1 = MallocCount();
             battle.Render();
-            render += HeapCount() - h1;
-            game += h1 - h0;
+            news += n1 - n0;
+            cHeap += m1 - m0;
+            render += AllocationCount() - n1 + MallocCount() - m1;
             draws += battle.DrawCalls();
         }
-        state.counters["allocs"] = static_cast<double>(game) / kLongRun;
-        state.counters["allocs_new"] = static_cast<double>(news) / kLongRun;
+        // The game's own code allocates through operator new; Box2D through the C heap.
+        state.counters["allocs"] = static_cast<double>(news) / kLongRun;
+        state.counters["box2d_allocs"] = MallocCount() >= 0 ? static_cast<double>(cHeap) / kLongRun : -1;
         state.counters["render_allocs"] = static_cast<double>(render) / kLongRun;
         state.counters["draws"] = static_cast<double>(draws) / kLongRun;
-        state.counters["c_heap_counted"] = MallocCount() >= 0 ? 1 : 0;
     }
 }
 

@@ -1,6 +1,7 @@
 // Building, teardown, stats, copying, parts and stiffness of the fighter's body.
 #include "physics/ragdoll/RDBone.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "physics/core/B2Compat.h"
@@ -86,6 +87,21 @@ RDBoneDef RDBone::SafePose(const RDBoneDef& def) {
 RDBone::RDBone() {
     userData.SetUserData(USER_DATA_RDBONE, this, 0);
     handBoxHalfSize = 0.45f;
+    // Room for what one tick's strike touches and for the ground tests, before any fight.
+    contactScratch.reserve(64);
+    pathScratch.reserve(16);
+    groundRay.points.reserve(2);
+    groundRay.fixtures.reserve(2);
+    MakeRoomForCrowd(8);
+}
+
+void RDBone::MakeRoomForCrowd(int fighters) {
+    const size_t n = fighters > 0 ? static_cast<size_t>(fighters) : 0;
+    touchedBodies.reserve(std::max<size_t>(64, 15 * n));  // a strike touches each body once
+    victims.reserve(n);
+    otherBones.reserve(n);
+    hitQueue.reserve(n);
+    applyingHits.reserve(n);
 }
 
 RDBone::~RDBone() { DestroyAll(); }

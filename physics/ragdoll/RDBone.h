@@ -75,6 +75,10 @@ public:
     static void UpdateTransform(b2Body* target, b2Body* source);
     void SetDelegate(RDBoneDelegate* d) { delegate = d; }
     RDBoneDelegate* GetDelegate() const { return delegate; }
+    // Room for a fight of that many fighters in the lists a strike fills (its victims, the
+    // other fighters, the hits queued here), so that fighting allocates nothing once the
+    // crowd is known; the ragdoll world calls it whenever its crowd grows.
+    void MakeRoomForCrowd(int fighters);
     // Disabling stops all actions, then takes every body out of the simulation.
     void SetEnable(bool enable);
     bool IsEnable() const;

@@ -39,12 +39,25 @@ void Ragdoll::SetBone(RDBone* b) {
         delete bone;
         bone = b;
     }
-    if (bone) bone->SetDelegate(this);
+    if (bone) {
+        bone->SetDelegate(this);
+        bone->MakeRoomForCrowd(crowd);
+    }
 }
 
 void Ragdoll::SwitchBone(RDBone* b) {
     bone = b;
-    if (bone) bone->SetDelegate(this);
+    if (bone) {
+        bone->SetDelegate(this);
+        bone->MakeRoomForCrowd(crowd);
+    }
+}
+
+void Ragdoll::MakeRoomForCrowd(int fighters) {
+    if (fighters <= crowd) return;
+    crowd = fighters;
+    listScratch.reserve(static_cast<size_t>(fighters));
+    if (bone) bone->MakeRoomForCrowd(fighters);
 }
 
 void Ragdoll::SetSkin(RDSkin* s) {

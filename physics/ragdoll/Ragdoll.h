@@ -78,6 +78,9 @@ public:
     // Kept (not owned), and handed to the skill and every plugin.
     void SetGameSoundText(SoundText* soundText);
     void SetDelegate(RagdollDelegate* d) { delegate = d; }
+    // Room for a fight of that many fighters (RDBone::MakeRoomForCrowd), for this body and
+    // any later one; the ragdoll world calls it whenever its crowd grows.
+    void MakeRoomForCrowd(int fighters);
     void SetType(RagdollTypeEnum t) { type = t; }
     void SetGen(RDGenTypeEnum g) { gen = g; }
     // How long a beaten fighter lies before the world removes it; switches the countdown on.
@@ -215,4 +218,5 @@ private:
     std::shared_ptr<const int> life = std::make_shared<const int>(0);
 
     std::vector<Ragdoll*> listScratch;  // the world's fighters while their bodies are gathered
+    int crowd = 0;                      // the fighters the lists have room for
 };

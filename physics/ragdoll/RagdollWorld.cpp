@@ -34,6 +34,8 @@ void RagdollWorld::AddRagdoll(Ragdoll* ragdoll) {
     if (!ragdoll || Listed(ragdolls, ragdoll)) return;
     ragdoll->SetDelegate(this);
     ragdolls.push_back(ragdoll);
+    // Every fighter's strike lists make room for the grown crowd now, not in a fight.
+    for (Ragdoll* r : ragdolls) r->MakeRoomForCrowd(static_cast<int>(ragdolls.size()));
     for (size_t i = 0, n = plugins.size(); i < n && i < plugins.size(); ++i) plugins[i]->HelloRagdoll(ragdoll);
 }
 

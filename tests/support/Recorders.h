@@ -41,9 +41,17 @@ public:
         SoundTextEnum word;
         b2Vec2 at;
     };
-    void AddSoundText(SoundTextEnum word, const b2Vec2& at) override { words.push_back({word, at}); }
-    void AddSoundText(SoundTextEnum word, const b2Vec2& at, float) override { words.push_back({word, at}); }
+    void AddSoundText(SoundTextEnum word, const b2Vec2& at) override { Add(word, at); }
+    void AddSoundText(SoundTextEnum word, const b2Vec2& at, float) override { Add(word, at); }
     std::vector<Word> words;
+    long count = 0;    // every word, kept or not
+    bool keep = true;  // off for benchmarks, which must not allocate
+
+private:
+    void Add(SoundTextEnum word, const b2Vec2& at) {
+        ++count;
+        if (keep) words.push_back({word, at});
+    }
 };
 
 // The main screen as the ragdoll world sees it: hits and goodbyes in order. Damaging hits
