@@ -21,6 +21,12 @@
 //   platform rule is off, so this fight goes its own way after the warm-up (its hits are
 //   reported apart).
 //
+// BM_BattleStrikes is the same fight with the hit-effect world plugins installed (smoke,
+// smack, dizzy stars, sound words, damage numbers), without (0) or with (1) lightning
+// strikes falling on the bots one after the other, each of its 70 ticks hitting every
+// touching body part of every fighter in its circle: it shows what that fan-out of hit
+// reports costs, and counts the reports per struck fighter and frame.
+//
 // BM_BattleAllocations runs 10,000 frames after the warm-up on OpenGL ES 2.0 headless and
 // counts the allocations of the game's frame and, apart, those of the renderer's run and
 // the driver (C heap included where it can be counted).
@@ -122,6 +128,26 @@ struct Battle {
         }
     }
 
+    explicit Battle(int count) : Battle(count, platform::Backend::Recording, 1280, 720) {}
+
+    // One frame as the main screen runs it, the renderer's run included; the three parts'
+    // seconds when asked (a, b and c as in the parts pass, the readings' cost included).
+    void SplitFrame(double* parts) {
+        const double t0 = ThreadSeconds();
+        stage.physics.Update();
+        const double t1 = ThreadSeconds();
+        stage.ragdolls->Update(stage.context.get());
+        const double t2 = ThreadSeconds();
+        Draw();
+        const double t3 = ThreadSeconds();
+        Render();
+        if (parts) {
+            parts[0] = t1 - t0;
+            parts[1] = t2 - t0;
+            parts[2] = t3 - t2;
+        }
+    }
+
     // The game's frame: the world update and the draw submission.
     void Frame() {
         Update();
@@ -168,6 +194,75 @@ struct Battle {
     }
 
     FightStage stage;
+};
+
+// Counts the lightning's hit reports, and the fighters struck in each frame.
+class StrikeCounter : public RDWorldPlugin {
+public:
+    void RagdollBeAttacked(Ragdoll* ragdoll, b2Body*, float, const b2Vec2&, HitType type, void* source) override {
+        const auto* item = static_cast<const RDItem*>(source);
+        if (type != HIT_ITEM || !item || item->type != RD_ITEM_LIGHTNING) return;
+        ++reports;
+        if (std::find(struck.begin(), struck.end(), ragdoll) == struck.end()) struck.push_back(ragdoll);
+    }
+    // The end of a frame: its struck fighters are counted.
+    void EndFrame() {
+        victimFrames += static_cast<long>(struck.size());
+        struck.clear();
+    }
+    long reports = 0;
+    long victimFrames = 0;
+    std::vector<Ragdoll*> struck;
+};
+
+// The battle with the hit-effect plugins, and a thrower outside the fight (on a ledge of its
+// own, far away, in no world) whose lightning strikes land on one bot after the other, a
+// new one as soon as the last is over. Each strike forgets its thrower once let go, as when
+// the thrower has left: its bolt is not drawn across the stage, and it hits as before.
+struct StrikeBattle : Battle {
+    StrikeBattle(int count, bool strikes) : Battle(count), striking(strikes) {
+        if (!stage.started) return;
+        stage.ragdolls->AddRDWorldPlugin(new RDWPSmokeEffect());
+        stage.ragdolls->AddRDWorldPlugin(new RDWPSmackEffect());
+        stage.ragdolls->AddRDWorldPlugin(new RDWPDizzyEffect());
+        stage.ragdolls->AddRDWorldPlugin(new RDWPSoundText());
+        stage.ragdolls->AddRDWorldPlugin(new RDWPScoreEffect());
+        stage.ragdolls->AddRDWorldPlugin(counter);
+        counter->struck.reserve(64);
+        stage.Floor(-500, -5030, -4970);
+        thrower.reset(stage.MakeFighter(-5000, -500));
+        for (int i = 0; i < 1000; ++i) Frame();  // the plugins' pools and lists grow
+        counter->reports = counter->victimFrames = 0;
+    }
+    ~StrikeBattle() {
+        if (thrower) thrower->TakeItem(nullptr, BODY_RIGHT_HAND_BOX);
+        stage.ragdolls.reset();  // the strikes and plugins before the thrower
+    }
+
+    void Frame(double* parts = nullptr) {
+        if (striking && sinceStrike++ >= RDItemLightning::STRIKE_TICKS + 2) Strike();
+        Battle::SplitFrame(parts);
+        counter->EndFrame();
+    }
+    // A new strike at the next bot: taken into the thrower's hand, let go at the bot's chest.
+    void Strike() {
+        const std::vector<Ragdoll*> bots = stage.ragdolls->GetRagdollList();
+        if (bots.empty()) return;
+        Ragdoll* target = bots[static_cast<size_t>(next++) % bots.size()];
+        auto* strike = new RDItemLightning(&stage.physics, b2Vec2(-5000, -490));
+        strike->power = 320;
+        thrower->TakeItem(strike, BODY_RIGHT_HAND_BOX);
+        strike->StartFire(target->GetBody(BODY_CHEST)->GetPosition());
+        strike->owner = nullptr;
+        stage.ragdolls->AddItem(strike);
+        sinceStrike = 0;
+    }
+
+    bool striking;
+    StrikeCounter* counter = new StrikeCounter();  // owned by the ragdoll world
+    std::unique_ptr<Ragdoll> thrower;
+    float sinceStrike = 1e9f;
+    int next = 0;
 };
 
 // Seconds per frame, allocations and draw calls per frame, hits per second.
@@ -302,6 +397,40 @@ void BM_Battle(benchmark::State& state) {
 BENCHMARK(BM_Battle)->ArgName("bots")->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Iterations(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 
+void BM_BattleStrikes(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    StrikeBattle battle(count, state.range(1) != 0);
+    if (!StageStarted(state, battle.stage)) return;
+    double a = 0, b = 0, c = 0;
+    const long before = AllocationCount();
+    for (auto _ : state) {
+        double parts[3];
+        battle.Frame(parts);
+        a += parts[0];
+        b += parts[1];
+        c += parts[2];
+        state.SetIterationTime(parts[1] + parts[2]);
+    }
+    const long allocations = AllocationCount() - before;
+    const double frames = static_cast<double>(state.iterations());
+    const StrikeCounter& counter = *battle.counter;
+    state.counters["a_ms"] = a * 1e3 / frames;
+    state.counters["b_ms"] = b * 1e3 / frames;
+    state.counters["c_ms"] = c * 1e3 / frames;
+    state.counters["allocs"] = static_cast<double>(allocations) / frames;
+    state.counters["strike_reports_per_frame"] = static_cast<double>(counter.reports) / frames;
+    state.counters["reports_per_victim_frame"] =
+        counter.victimFrames > 0 ? static_cast<double>(counter.reports) / static_cast<double>(counter.victimFrames) : 0;
+    state.counters["struck_per_frame"] = static_cast<double>(counter.victimFrames) / frames;
+}
+
+BENCHMARK(BM_BattleStrikes)
+    ->ArgNames({"bots", "strikes"})
+    ->ArgsProduct({{8, 32}, {0, 1}})
+    ->Iterations(1200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // For callgrind, which counts instructions whatever the machine's load: one frame pass
 // and one bare pass. The ratio is the inclusive count of TimedFrames over that of
 // TimedBareStep (1200 calls each, a frame or a step per call in a block of 60); see
@@ -337,10 +466,7 @@ void BM_BattleAllocations(benchmark::State& state) {
     constexpr int kLongRun = 10000;
     for (auto _ : state) {
         Battle battle(count, platform::Backend::Headless, 320, 180);
-        if (!battle.stage.started) {
-            state.SkipWithError(battle.stage.host->LastError().c_str());
-            return;
-        }
+        if (!StageStarted(state, battle.stage)) return;
         long news = 0, cHeap = 0, render = 0, draws = 0;
         for (int i = 0; i < kLongRun; ++i) {
             const long n0 = AllocationCount(), m0 = MallocCount();
@@ -361,39 +487,5 @@ void BM_BattleAllocations(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BattleAllocations)->ArgName("bots")->Arg(2)->Arg(8)->Arg(32)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_BattleStrikes(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    StrikeBattle battle(count, state.range(1) != 0);
-    if (!StageStarted(state, battle.stage)) return;
-    double a = 0, b = 0, c = 0;
-    const long before = AllocationCount();
-    for (auto _ : state) {
-        double parts[3];
-        battle.Frame(parts);
-        a += parts[0];
-        b += parts[1];
-        c += parts[2];
-        state.SetIterationTime(parts[1] + parts[2]);
-    }
-    const long allocations = AllocationCount() - before;
-    const double frames = static_cast<double>(state.iterations());
-    const StrikeCounter& counter = *battle.counter;
-    state.counters["a_ms"] = a * 1e3 / frames;
-    state.counters["b_ms"] = b * 1e3 / frames;
-    state.counters["c_ms"] = c * 1e3 / frames;
-    state.counters["allocs"] = static_cast<double>(allocations) / frames;
-    state.counters["strike_reports_per_frame"] = static_cast<double>(counter.reports) / frames;
-    state.counters["reports_per_victim_frame"] =
-        counter.victimFrames > 0 ? static_cast<double>(counter.reports) / static_cast<double>(counter.victimFrames) : 0;
-    state.counters["struck_per_frame"] = static_cast<double>(counter.victimFrames) / frames;
-}
-
-BENCHMARK(BM_BattleStrikes)
-    ->ArgNames({"bots", "strikes"})
-    ->ArgsProduct({{8, 32}, {0, 1}})
-    ->Iterations(1200)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
