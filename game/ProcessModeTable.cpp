@@ -4,6 +4,7 @@
 
 #include "game/GameProcess.h"
 #include "game/modes/AutoGame.h"
+#include "game/modes/WavesGame.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ using Table = std::array<ProcessModeTable::Factory, PROCESS_COUNT>;
 Table BuiltInModes() {
     Table t{};
     t[PROCESS_AUTO] = &AutoGame::Create;
+    t[PROCESS_WAVES] = &WavesGame::Create;
     return t;
 }
 
