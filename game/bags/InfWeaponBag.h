@@ -17,7 +17,7 @@ class WeaponItem;
 // Ownership: the bag owns its buttons; the player, the owner (the mode) and the settings
 // record are not owned. The owner deletes it as an InfWeaponBag. Updated while the game is
 // not paused, drawn in screen-fixed coordinates. Main thread only.
-class InfWeaponBag : public WeaponItemDelegate {
+class InfWeaponBag final : public WeaponItemDelegate {
 public:
     InfWeaponBag(InfWeaponBagDelegate* owner, Ragdoll* player);
     ~InfWeaponBag();

@@ -41,7 +41,7 @@ protected:
     }
     // A bag over the loadout and stock, updated and drawn as a mode does, after the player
     // has settled on the floor.
-    void Open(std::vector<int> loadout, std::vector<int> stock) {
+    void Open(const std::vector<int>& loadout, const std::vector<int>& stock) {
         Setting* s = game.Record();
         s->bagWeapons = loadout;
         s->weaponStock = stock;
