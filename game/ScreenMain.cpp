@@ -9,6 +9,7 @@
 #include "game/SettingRanges.h"
 #include "game/SlowMotion.h"
 #include "game/TheColorPallet.h"
+#include "game/gems/GemMenu.h"
 #include "items/RagdollFactory.h"
 #include "items/worldplugins/RDWPBleedingEffect.h"
 #include "items/worldplugins/RDWPDeadEffect.h"
@@ -119,6 +120,7 @@ void ScreenMain::StartScreen() {
     shipController = new ShipController(battleScene);
     slowMotion = new SlowMotion(this, battleScene, player);
     if (characterPageFactory) characterInfo = characterPageFactory(this);
+    gemMenu = new GemMenu(this);
     ChangeSkin();
 
     processMode = setting->level != 0 ? PROCESS_AUTO : PROCESS_TRAINING;
@@ -166,6 +168,7 @@ ScreenMain::~ScreenMain() {
     delete sceneFilter;
     delete shipController;  // its ships drop decks whose world has gone
     delete characterInfo;
+    delete gemMenu;
     delete loadingIndicator;
     delete ownSetting;
     GAME_CONTEXT->paused = false;  // the pause belongs to this screen's world
@@ -180,6 +183,7 @@ void ScreenMain::Update() {
     doorEffect->Update();
     // The panels read finger 0 first; the order decides which one wins a touch.
     if (characterInfo) characterInfo->Update();
+    gemMenu->Update();
     if (switchPending) SwitchProcess();
     if (gameProcess) gameProcess->Update();
     physicWorld->Update();
@@ -220,6 +224,7 @@ void ScreenMain::Draw(GameGraphic* graphic) {
         if (gameProcess) gameProcess->Draw(graphic);
     }
     if (characterInfo) characterInfo->Draw(graphic);
+    gemMenu->Draw(graphic);
     loadingIndicator->Draw(graphic);
     if (TOAST_MESSAGE) TOAST_MESSAGE->Draw(graphic);
     doorEffect->Draw(graphic);

@@ -21,6 +21,7 @@ class GameActionManager;
 class GameEffect;
 class GameProcess;
 class GameSoundManager;
+class GemMenu;
 class PhysicWorld;
 class Ragdoll;
 class RagdollWorld;
@@ -43,11 +44,11 @@ class SlowMotion;
 // take 2, 4 and 6 by position and append their own after the nine.
 //
 // Ownership: the screen owns everything it builds (the worlds with their fighters, items
-// and plugins, the scene, the ships, slow motion, the running mode, the character page, the door, the loading
-// indicator, the managers) and the globals TOAST_MESSAGE and RD_FACTORY, all deleted by its destructor, the mode first.
-// COLOR_PALETTE, created here, stays for the process. The settings record is GameContext's. The character page comes
-// from the factory the program registers; without one the screen runs without a page. Main thread only; built by the
-// game controller after the loading screen, with GAME_CONTEXT set up.
+// and plugins, the scene, the ships, slow motion, the running mode, the character page, the gem menu, the door, the
+// loading indicator, the managers) and the globals TOAST_MESSAGE and RD_FACTORY, all deleted by its destructor, the
+// mode first. COLOR_PALETTE, created here, stays for the process. The settings record is GameContext's. The character
+// page comes from the factory the program registers; without one the screen runs without a page. Main thread only;
+// built by the game controller after the loading screen, with GAME_CONTEXT set up.
 class ScreenMain : public GameScreen,
                    public GameButtonDelegate,
                    public ActionItemDelegate,
@@ -198,6 +199,7 @@ public:
     float playTime = 0;
     float relaxPeriod = RELAX_PERIOD_TICKS;
     CharacterPage* characterInfo = nullptr;
+    GemMenu* gemMenu = nullptr;
     GemType pendingGem = GEM_LEVELUP;
     int rewardKind = REWARD_NONE;
     LoadingIndicator* loadingIndicator = nullptr;

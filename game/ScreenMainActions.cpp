@@ -6,6 +6,7 @@
 #include "game/ScreenMain.h"
 #include "game/SettingRanges.h"
 #include "game/SlowMotion.h"
+#include "game/gems/GemMenu.h"
 #include "physics/ragdoll/Ragdoll.h"
 #include "scene/BattleScene.h"
 #include "scene/ShipController.h"
@@ -123,12 +124,15 @@ void ScreenMain::UseGem() {
     switch (pendingGem) {
         case GEM_SPEED:
             battleScene->StopEffect(0, false);
+            gemMenu->Hide();
             slowMotion->Action(SPEED_GEM_PAUSE_BUTTON_TICKS);
             pauseButtonTag = actionManager->Schedule(SPEED_GEM_PAUSE_BUTTON_TICKS, this);
             if (gameProcess) gameProcess->UseGem(GEM_SPEED);
             Resume();
             break;
-        case GEM_CUSTOM:  // the bot picker's Done
+        case GEM_CUSTOM:  // the bot picker's Done (there is no picker panel yet: at once)
+            gemMenu->Slide(b2Vec2(0, 0), false);
+            gemMenu->visible = false;
             BlurOff();
             if (gameProcess) gameProcess->UseGem(GEM_CUSTOM);
             Resume();
@@ -180,6 +184,8 @@ void ScreenMain::RevengeAction() {
 
 void ScreenMain::GemMenuAction() {
     BlurOn();
+    if (gameProcess) gemMenu->SetGems(gameProcess->GetGems());
+    gemMenu->Show();
     Pause();
 }
 
@@ -272,6 +278,7 @@ void ScreenMain::DoneSettingAction() { setting->Save(); }
 
 void ScreenMain::ResumeGemAction() {
     BlurOff();
+    gemMenu->Hide();
     Resume();
 }
 
