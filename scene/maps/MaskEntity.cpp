@@ -25,6 +25,7 @@ GameSprite* MaskEntity::CopySprite() const { return new GameSprite(sprite); }
 void MaskEntity::CopyBaseInto(MaskEntity* clone) const {
     clone->type = type;
     clone->origin = origin;
+    clone->imageName = imageName;
     clone->layerBodies = layerBodies;
 }
 

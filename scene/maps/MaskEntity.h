@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include <box2d/b2_math.h>
@@ -26,8 +27,8 @@ public:
     MaskEntity(EntityTypeEnum type, GameSprite* sprite);
     ~MaskEntity() override;
 
-    // A new mask of the same class with a sprite copy, the same type, origin, layer list
-    // and own members; the tag is not copied.
+    // A new mask of the same class with a sprite copy, the same type, origin, image name,
+    // layer list and own members; the tag is not copied.
     SceneEntity* Clone() override;
     void Draw(GameGraphic* graphic) override;
 
@@ -60,11 +61,12 @@ public:
 
     GameSprite* sprite;                           // owned, never null
     b2Vec2 origin = b2Vec2(0, 0);                 // the file's OX, OY
+    std::string imageName;                        // the file's IMAGE, as written
     std::vector<b2Body*>* layerBodies = nullptr;  // not owned
 
 protected:
     GameSprite* CopySprite() const;
-    // Type, origin and layer list into a fresh clone.
+    // Type, origin, image name and layer list into a fresh clone.
     void CopyBaseInto(MaskEntity* clone) const;
     // Appends a built body to the layer's list.
     void Record(b2Body* body) const;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "physics/control/AIPath.h"
 #include "scene/entities/SceneEntity.h"
@@ -315,6 +316,7 @@ private:
         mask->SetPosition(b2Vec2(bx, by));
         mask->SetAngle(ba);
         mask->origin = b2Vec2(ox, oy);
+        mask->imageName = std::move(image);
         mask->tag = tag;
         layer.masks.push_back(mask);
     }
@@ -383,6 +385,9 @@ std::vector<MaskLayer*> SceneLoader::LoadGameScence(const char* fileName) {
     }
     Report report;
     std::vector<MaskLayer*> layers = ParseGameScence(text.get(), &report);
+    bool physics = false;
+    for (const MaskLayer* layer : layers) physics = physics || layer->isPhysicsLayer;
+    if (!physics && report.faults++ == 0) report.first = "no physics layer";
     if (report.faults > 0)
         std::fprintf(stderr, "map data file %s: %d fault%s, the first: %s\n", fileName, report.faults,
                      report.faults == 1 ? "" : "s", report.first.c_str());

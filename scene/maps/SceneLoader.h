@@ -48,7 +48,7 @@ public:
 
     // The layers of the packaged file in file order, owned by the caller. A missing,
     // unreadable, empty or oversized file gives none. One line on stderr names a file
-    // that is missing or had faults.
+    // that is missing or had faults; a file without a physics layer counts as one.
     static std::vector<MaskLayer*> LoadGameScence(const char* fileName);
     // The same from a file's text, which is cut into lines and fields in place.
     static std::vector<MaskLayer*> ParseGameScence(char* text, Report* report = nullptr);

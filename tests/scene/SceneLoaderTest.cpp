@@ -256,6 +256,9 @@ TEST(SceneLoader, ImageNamesOfAnyLengthAreKeptWhole) {
     ASSERT_EQ(layers[0].masks.size(), 2u);
     EXPECT_EQ(layers[0].masks[0]->sprite->CurrentImage()->name, "blank");  // unknown: the first picture
     EXPECT_EQ(layers[0].masks[1]->sprite->CurrentImage()->name, "square");
+    EXPECT_EQ(layers[0].masks[0]->imageName, name);  // as written, for the map check
+    std::unique_ptr<SceneEntity> clone(layers[0].masks[1]->Clone());
+    EXPECT_EQ(static_cast<MaskEntity*>(clone.get())->imageName, "square");
 }
 
 TEST(SceneLoader, AMissingFileGivesNoLayersAndAFileIsReadFromDisk) {
