@@ -9,6 +9,8 @@
 #include "physics/core/PhysicConstants.h"
 #include "physics/core/PhysicWorld.h"
 #include "scene/entities/BasePhysicEntity.h"
+#include "scene/entities/BombEntity.h"
+#include "scene/entities/BreakablePhysicEntity.h"
 #include "shell/GameSprite.h"
 
 BasePhysicMask::BasePhysicMask(EntityTypeEnum t, GameSprite* s) : MaskEntity(t, s) {}
@@ -135,9 +137,9 @@ SceneEntity* BasePhysicMask::GenerateSimpleEntity(PhysicWorld* world) {
             return new BasePhysicEntity(type, copy, body, world->world);
         }
         case ENTITY_BREAKABLE_BOX:
+            return new BreakablePhysicEntity(type, CopySprite(), body, world, useFilter);
         case ENTITY_BOMB:
-            // Until breaking boxes and map bombs exist, both are plain bodies with their picture.
-            return new BasePhysicEntity(type, CopySprite(), body, world->world);
+            return new BombEntity(type, CopySprite(), body, world->world);
         default:
             return nullptr;  // 26, 27: a body alone
     }

@@ -11,8 +11,9 @@ public:
     void Draw(GameGraphic* graphic) override;
     // Toggles animated.
     void UpdateExtraInfo() override;
-    // A still picture when not animated. Grass is anchored at its origin (scaled with the
-    // picture) and moved by it, turned by the picture's angle.
+    // A still picture when not animated, else the weather or nature entity of the type.
+    // Grass is anchored at its origin (scaled with the picture) and moved by it, turned by
+    // the picture's angle.
     SceneEntity* GenerateSimpleEntity(PhysicWorld* world) override;
 
     bool animated = true;
