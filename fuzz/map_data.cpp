@@ -1,7 +1,9 @@
 // Map data files on arbitrary contents: reading must never crash or hit undefined
 // behaviour, only well-formed bot paths may come out, and building every layer's ground,
 // bodies and joints in headless worlds, stepping them and taking them down again must
-// never make Box2D abort.
+// never make Box2D abort. Built a second time as the game builds a scenery map, the map's
+// layers and entities are stepped, and deleting it leaves nothing in the
+// battle world: no body, joint or listed joint.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "scene/maps/MaskEntity.h"
 #include "scene/maps/MaskLayer.h"
 #include "scene/maps/SceneLoader.h"
+#include "scene/maps/SceneryMap.h"
 #include "shell/GameContext.h"
 #include "shell/GameImage.h"
 #include "shell/GameImageManager.h"
@@ -113,5 +116,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (b2Body* ground : grounds) B2Compat::DestroyBody(ground);
     }
     for (MaskLayer* layer : layers) delete layer;
+
+    std::vector<char> again(data, data + size);
+    again.push_back('\0');
+    PhysicWorld battle;
+    const int emptyBodies = battle.world->GetBodyCount();
+    {
+        SceneryMap map(nullptr);
+        if (!map.Build(SceneLoader::ParseGameScence(again.data()), &battle)) map.AddEmptyArena(b2Vec2(0, -34), &battle);
+        for (int frame = 0; frame < 20; ++frame) {
+            battle.Update();
+            map.Update();
+        }
+    }
+    if (battle.world->GetBodyCount() != emptyBodies || battle.world->GetJointCount() != 0 ||
+        !battle.breakableJoints.empty() || !battle.prismaticJoints.empty() || !battle.prismaticLastPositions.empty())
+        std::abort();
     return 0;
 }
