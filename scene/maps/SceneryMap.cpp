@@ -66,6 +66,7 @@ bool SceneryMap::Build(std::vector<MaskLayer*> loaded, PhysicWorld* battleWorld)
     for (MaskLayer*& raw : loaded) {
         std::unique_ptr<MaskLayer> layer(raw);
         raw = nullptr;
+        if (!layer) continue;
         if (layer->isPhysicsLayer) {
             auto* built = new EntityLayer(layer.get(), battleWorld);
             layers.push_back(built);

@@ -142,7 +142,9 @@ TEST(SceneryMap, LoadingAndUnloadingAHundredTimesLeavesNothingBehind) {
         }
     };
     for (int i = 0; i < 5; ++i) round(i);  // pools and caches settle
-    struct mallinfo2 settled = mallinfo2();
+#if !defined(TAMVIK_SANITIZE)
+    const size_t settled = mallinfo2().uordblks;
+#endif
     for (int i = 0; i < 100; ++i) round(i);
     const WorldCount after(stage.world);
     EXPECT_EQ(after.bodies, before.bodies);
@@ -150,8 +152,8 @@ TEST(SceneryMap, LoadingAndUnloadingAHundredTimesLeavesNothingBehind) {
     EXPECT_EQ(after.breakable, 0u);
     EXPECT_EQ(after.prismatic, 0u);
     EXPECT_EQ(after.prismaticPositions, 0u);
-#if !defined(TAMVIK_SANITIZE)
-    const long grown = static_cast<long>(mallinfo2().uordblks) - static_cast<long>(settled.uordblks);
+#if !defined(TAMVIK_SANITIZE)  // its allocator keeps freed blocks in quarantine
+    const long grown = static_cast<long>(mallinfo2().uordblks) - static_cast<long>(settled);
     EXPECT_LT(grown, 16 * 1024) << "bytes still allocated after a hundred maps";
 #endif
 }
