@@ -77,17 +77,6 @@ const std::vector<Pattern>& Patterns() {
     return patterns;
 }
 
-// The scenery maps' data files, which come with a change of their own; until then each of
-// those maps is an empty arena with a floor (FileMap). Take a name out once its file is built.
-const std::set<std::string>& PendingMapFiles() {
-    static const std::set<std::string> files = {
-        "GameData/Data/KelvoraMapGrass.dat",  "GameData/Data/KelvoraMapGate.dat",  "GameData/Data/KelvoraMapCave.dat",
-        "GameData/Data/KelvoraMapForest.dat", "GameData/Data/KelvoraMapGhost.dat", "GameData/Data/KelvoraMapPirate.dat",
-        "GameData/Data/KelvoraMapDesert.dat", "GameData/Data/KelvoraMapCity.dat",
-    };
-    return files;
-}
-
 struct Lists {
     std::set<std::string> images, sounds, music;
     Lists() {
@@ -116,8 +105,7 @@ std::string Problem(const Lists& lists, assetscan::Use::Kind kind, const std::st
         case K::FONT:
             return Exists(kData + "/Font/" + name) ? "" : "font not in GameData/Font";
         case K::PACKAGED:
-            if (Exists(kData + "/" + name.substr(std::string("GameData/").size()))) return "";
-            return PendingMapFiles().count(name) ? "" : "file not in GameData";
+            return Exists(kData + "/" + name.substr(std::string("GameData/").size())) ? "" : "file not in GameData";
     }
     return "unknown kind";
 }

@@ -32,12 +32,12 @@ std::unique_ptr<FileMap> MapWith(FightStage& stage, const std::string& bodies) {
 }
 
 std::string Bomb(float x, float y) {
-    return "body,9,game_images/rdworld/bomb,3,3," + std::to_string(x) + "," + std::to_string(y) +
+    return "body,9,game_images/map/props/bomb,3,3," + std::to_string(x) + "," + std::to_string(y) +
            ",0,0,0,0,0,0,1\nbody\n";
 }
 
 std::string Crate(float x, float y) {
-    return "body,8,game_images/map/scenery/crate,5,5," + std::to_string(x) + "," + std::to_string(y) +
+    return "body,8,game_images/map/props/crate_weak,5,5," + std::to_string(x) + "," + std::to_string(y) +
            ",0,0,0,0,0,0,1\nbody\n";
 }
 

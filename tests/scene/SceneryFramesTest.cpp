@@ -2,8 +2,10 @@
 // build/<type>/tests/frames/: the meadow's layers with a fighter, seen from three places
 // (the far hills and the sun scroll slower than the ground, the foreground grass faster),
 // weather over a moving view, and a crate and a bomb going to pieces.
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,8 +14,17 @@
 #include "physics/ragdoll/Ragdoll.h"
 #include "scene/entities/BombEntity.h"
 #include "scene/entities/BreakablePhysicEntity.h"
+#include "scene/entities/RainEntity.h"
 #include "scene/maps/EntityLayer.h"
 #include "scene/maps/FileMap.h"
+#include "scene/maps/MapCave.h"
+#include "scene/maps/MapCity.h"
+#include "scene/maps/MapDesert.h"
+#include "scene/maps/MapForest.h"
+#include "scene/maps/MapGate.h"
+#include "scene/maps/MapGhost.h"
+#include "scene/maps/MapGrass.h"
+#include "scene/maps/MapPirate.h"
 #include "scene/maps/SceneMapDelegate.h"
 #include "scene/maps/SceneryMap.h"
 #include "shell/GameCamera.h"
@@ -53,13 +64,73 @@ float SunX(const StageFilm& film, size_t frame) {
     return n > 50 ? static_cast<float>(sum / n) : -1;
 }
 
+std::unique_ptr<FileMap> MakeMap(int id, PhysicWorld* world) {
+    switch (id) {
+        case MAP_GRASS:
+            return std::make_unique<MapGrass>(world);
+        case MAP_GATE:
+            return std::make_unique<MapGate>(world);
+        case MAP_CAVE:
+            return std::make_unique<MapCave>(world);
+        case MAP_FOREST:
+            return std::make_unique<MapForest>(world);
+        case MAP_GHOST:
+            return std::make_unique<MapGhost>(world);
+        case MAP_PIRATE:
+            return std::make_unique<MapPirate>(world);
+        case MAP_DESERT:
+            return std::make_unique<MapDesert>(world);
+        default:
+            return std::make_unique<MapCity>(world);
+    }
+}
+
+// Each of the eight maps from its packaged file, read without a fault, all its pictures
+// found, with its layers and a fighter standing on the ground at its start point.
+TEST(SceneryFrames, EachMapWithAFighterAtItsStart) {
+    PictureStrip strip(4);
+    for (const SceneryMapInfo& info : FileMap::Maps()) {
+        SCOPED_TRACE(info.file);
+        FightStage stage(platform::Backend::Headless, kW, kH);
+        ASSERT_TRUE(stage.started) << stage.host->LastError();
+        Backdrop backdrop(stage);
+        testing::internal::CaptureStderr();
+        std::unique_ptr<FileMap> map = MakeMap(info.id, &stage.physics);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        map->delegate = &backdrop;
+        EXPECT_EQ(map->mapId, info.id);
+        EXPECT_GE(map->sceneryMap->layers.size(), 3u);
+        EXPECT_FALSE(map->GetAIPaths().empty());
+        Ragdoll* fighter = stage.AddFighter(map->startPoint.x, map->startPoint.y);
+        ASSERT_NE(fighter, nullptr);
+        StageFilm film(stage, kW, kH, 1);
+        GameCamera* camera = stage.Camera();
+        camera->zoom = 1;
+        camera->position.Set(map->startPoint.x, map->startPoint.y + 18);
+        for (int i = 0; i < 90; ++i) {
+            stage.Tick();
+            map->Update(0);
+        }
+        film.Frame(
+            [&](GameGraphic* g) {
+                map->Draw(g);
+                stage.ragdolls->Draw(g);
+            },
+            true, -1000);
+        EXPECT_EQ(stage.context->imageManager->FallbackCount(), 0);
+        EXPECT_NEAR(fighter->GetPosition().y, map->startPoint.y + 4, 1.5f);  // standing at the start
+        strip.Add(film.strip.Frame(0), kW, kH);
+    }
+    ASSERT_TRUE(strip.Write(PictureStrip::FramePath("scenery_maps")));
+}
+
 TEST(SceneryFrames, TheMeadowsLayersScrollAtTheirOwnPace) {
     FightStage stage(platform::Backend::Headless, kW, kH);
     ASSERT_TRUE(stage.started) << stage.host->LastError();
     Backdrop backdrop(stage);
     FileMap map(&stage.physics, MAP_GRASS, Meadow().c_str());
     map.delegate = &backdrop;
-    EXPECT_EQ(map.sceneryMap->layers.size(), 3u);
+    EXPECT_EQ(map.sceneryMap->layers.size(), 4u);
     Ragdoll* fighter = stage.AddFighter(map.startPoint.x - 6, map.startPoint.y);
     ASSERT_NE(fighter, nullptr);
 
@@ -101,10 +172,10 @@ TEST(SceneryFrames, RainAndSnowFallOverAMovingView) {
     ASSERT_TRUE(stage.started) << stage.host->LastError();
     const std::string path = FreshTestDir("scenery_storm") + "/storm.dat";
     std::ofstream(path) << "layer,100,70,0\n"
-                           "body,17,game_images/map/scenery/snow,2,2,0,0,0,0,0,0,0,1,0\nbody\nlayer\n"
+                           "body,17,game_images/map/props/snow,2,2,0,0,0,0,0,0,0,1,0\nbody\nlayer\n"
                            "layer,200,140,1\ngeometry,0,200,10,0,-39,0\ngeometry\n"
-                           "body,30,game_images/map/scenery/ground,200,12.8,0,-40.4,0,0,0,0,0,0,0\nbody\n"
-                           "body,16,game_images/map/scenery/rain,0.4,2.5,0,0,0,0,0.2,0,0,1,0\nbody\nlayer\n";
+                           "body,1,game_images/map/grass/ground,240,70,0,-59,0,0,0,0,0,0,0\nbody\n"
+                           "body,16,game_images/map/props/rain,0.4,2.5,0,0,0,0,0.2,0,0,1,0\nbody\nlayer\n";
     FileMap map(&stage.physics, MAP_GRASS, path.c_str());
     StageFilm film(stage, kW, kH, 4);
     GameCamera* camera = stage.Camera();
@@ -118,13 +189,17 @@ TEST(SceneryFrames, RainAndSnowFallOverAMovingView) {
         film.Frame([&](GameGraphic* g) { map.Draw(g); }, frame % 30 == 29, -1000);
     }
     ASSERT_TRUE(film.Write("scenery_weather"));
-    // Rain streaks (the sky blue of the picture) and snow flakes (white) in every kept frame.
+    // White snow flakes in every kept frame, and all fifteen drops over the view at the end.
     for (size_t f = 0; f < film.Kept(); ++f) {
-        const int rain = film.Count(f, [](const std::uint8_t* p) { return p[2] > 150 && p[0] < 90 && p[1] > 100; });
         const int snow = film.Count(f, [](const std::uint8_t* p) { return p[0] > 235 && p[1] > 235 && p[2] > 235; });
-        EXPECT_GT(rain, 20) << "frame " << f;
         EXPECT_GT(snow, 20) << "frame " << f;
     }
+    RainEntity* rain = nullptr;
+    for (SceneEntity* e : map.sceneryMap->physicsLayer->entities) rain = rain ? rain : dynamic_cast<RainEntity*>(e);
+    ASSERT_NE(rain, nullptr);
+    ASSERT_EQ(rain->activeCount, RainEntity::DROP_COUNT);
+    for (const StructRain& drop : rain->drops)
+        EXPECT_LE(std::fabs(drop.position.x - camera->position.x), camera->viewWorldWidth / 2 + 0.5f);
 }
 
 // A fighter punches a crate to pieces and lights a bomb, which blows up beside it.
