@@ -6,6 +6,14 @@
 #include "scene/maps/FlatShip.h"
 #include "scene/maps/GroundShip.h"
 #include "scene/maps/InfiniteShip.h"
+#include "scene/maps/MapCave.h"
+#include "scene/maps/MapCity.h"
+#include "scene/maps/MapDesert.h"
+#include "scene/maps/MapForest.h"
+#include "scene/maps/MapGate.h"
+#include "scene/maps/MapGhost.h"
+#include "scene/maps/MapGrass.h"
+#include "scene/maps/MapPirate.h"
 #include "scene/maps/RoomShip.h"
 #include "scene/space/SpaceAstronauts.h"
 #include "scene/space/SpaceFireworks.h"
@@ -43,9 +51,8 @@ constexpr float HOVER_TICKS = 100;
 constexpr float CRUISE_GAIN = 0.003f;  // per frame, back up to cruising after a hover
 const char* const BLUR_UNIFORM = "blurRadius";
 
-// The maps the scene builds. The scenery maps (4..11) are not built here yet: until they
-// are, they count as an unknown id, the flat ship.
-bool Buildable(int id) { return id >= MAP_FLAT_SHIP && id <= MAP_INFINITE_SHIP; }
+// The maps the scene builds: the four ships and the eight scenery maps.
+bool Buildable(int id) { return id >= MAP_FLAT_SHIP && id <= MAP_CITY; }
 
 GameImage* Image(const char* name) {
     return GAME_CONTEXT && GAME_CONTEXT->imageManager ? GAME_CONTEXT->imageManager->GetImageByName(name) : nullptr;
@@ -118,6 +125,22 @@ SceneMap* BattleScene::CreateMap(SceneMapEnum id) {
             return new RoomShip(physicWorld);
         case MAP_INFINITE_SHIP:
             return new InfiniteShip(physicWorld);
+        case MAP_GRASS:
+            return new MapGrass(physicWorld);
+        case MAP_GATE:
+            return new MapGate(physicWorld);
+        case MAP_CAVE:
+            return new MapCave(physicWorld);
+        case MAP_FOREST:
+            return new MapForest(physicWorld);
+        case MAP_GHOST:
+            return new MapGhost(physicWorld);
+        case MAP_PIRATE:
+            return new MapPirate(physicWorld);
+        case MAP_DESERT:
+            return new MapDesert(physicWorld);
+        case MAP_CITY:
+            return new MapCity(physicWorld);
         default:
             return new FlatShip(physicWorld);
     }

@@ -1,5 +1,5 @@
-// Pictures of the battle stage on every map that can be built now (the ships; the scenery
-// maps once their files exist): two bots brought down by ships, then fighting, written
+// Pictures of the battle stage on every map, the ships and the scenery maps: two bots
+// brought down by ships, then fighting, written
 // under the build tree as tests/frames/battle_<map>.png (and the arrival as
 // battle_<map>_arrival.png), with the facts a player would see checked on the way.
 #include <cmath>
@@ -25,10 +25,12 @@ struct MapShot {
     const char* name;
 };
 const MapShot kMaps[] = {
-    {MAP_FLAT_SHIP, "flat_ship"},
-    {MAP_GROUND_SHIP, "ground_ship"},
-    {MAP_ROOM_SHIP, "room_ship"},
-    {MAP_INFINITE_SHIP, "infinite_ship"},
+    {MAP_FLAT_SHIP, "flat_ship"}, {MAP_GROUND_SHIP, "ground_ship"},
+    {MAP_ROOM_SHIP, "room_ship"}, {MAP_INFINITE_SHIP, "infinite_ship"},
+    {MAP_GRASS, "grass"},         {MAP_GATE, "gate"},
+    {MAP_CAVE, "cave"},           {MAP_FOREST, "forest"},
+    {MAP_GHOST, "ghost"},         {MAP_PIRATE, "pirate"},
+    {MAP_DESERT, "desert"},       {MAP_CITY, "city"},
 };
 
 }  // namespace

@@ -38,9 +38,12 @@ TEST(BattleScene, MapsAreBuiltByIdAndAnyOtherIdIsTheFlatShipArrived) {
         int asked, built;
         float width, groundWidth;
         b2Vec2 start;
+        float height = 140;
     } cases[] = {
         {MAP_FLAT_SHIP, MAP_FLAT_SHIP, 200, 98, b2Vec2(0, -30)},
         {MAP_GROUND_SHIP, MAP_GROUND_SHIP, 200, 120, b2Vec2(-6.5f, -32)},
+        {MAP_CAVE, MAP_CAVE, 220, 220 - 26, b2Vec2(25, -37), 150},  // from its map data file
+        {MAP_CITY, MAP_CITY, 240, 240, b2Vec2(-8, -32.5f), 150},
         {MAP_INFINITE_SHIP, MAP_INFINITE_SHIP, 1000000, 1000000, b2Vec2(0, -30)},
         {99, MAP_FLAT_SHIP, 200, 98, b2Vec2(0, -30)},  // a damaged settings file
         {MAP_ROOM_SHIP, MAP_ROOM_SHIP, 200, 78.9f, b2Vec2(0, -30)},
@@ -55,7 +58,7 @@ TEST(BattleScene, MapsAreBuiltByIdAndAnyOtherIdIsTheFlatShipArrived) {
         EXPECT_EQ(scene.requestedMap, c.built);
         EXPECT_FALSE(scene.IsChangingMap());
         EXPECT_EQ(scene.mapWidth, c.width);
-        EXPECT_EQ(scene.mapHeight, 140);
+        EXPECT_EQ(scene.mapHeight, c.height);
         EXPECT_FLOAT_EQ(scene.groundWidth, c.groundWidth);
         EXPECT_EQ(scene.startPoint, c.start);
         EXPECT_EQ(scene.map->delegate, static_cast<SceneMapDelegate*>(&scene));
