@@ -80,8 +80,13 @@ case "$mode" in
     (cd "$here/build/release" && ctest --output-on-failure -j "$jobs")
     echo "== sanitized build (AddressSanitizer + UndefinedBehaviorSanitizer)"
     configure_and_build "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTAMVIK_SANITIZE=ON -DTAMVIK_WERROR=ON
+    # intercept_tls_get_addr=0: GCC 12's leak checker guesses the size of a dynamic TLS block
+    # from the bytes before it; when the block of a library loaded at run time (the GL
+    # driver's) lands in the sanitizer's own heap, it reads a chunk header instead, takes a
+    # range far off into unmapped memory and crashes scanning it at exit, depending only on
+    # where the block fell (the number of pictures the game loads moved it there).
     (cd "$here/build/asan" &&
-      ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1" \
+      ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:intercept_tls_get_addr=0" \
       UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
       ctest --output-on-failure -j "$jobs")
     fuzz_seconds="${TAMVIK_FUZZ_SECONDS:-30}"
