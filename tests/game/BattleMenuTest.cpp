@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/MainActionMenu.h"
+#include "game/menus/MainActionMenu.h"
 #include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
 #include "tests/game/MenuActionLog.h"

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "game/GameMapItem.h"
-#include "game/GameMenu.h"
-#include "game/GameModeItem.h"
-#include "game/GameModeMenu.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/GameModeItem.h"
+#include "game/menus/GameModeMenu.h"
 #include "shell/GameCamera.h"
 #include "shell/GameContext.h"
 #include "shell/GameGlobals.h"

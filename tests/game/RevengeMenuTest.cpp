@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/RevengeMenu.h"
+#include "game/menus/RevengeMenu.h"
 #include "shell/GameSprite.h"
 #include "tests/game/MenuActionLog.h"
 #include "tests/support/game/WidgetStage.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/SettingMenu.h"
+#include "game/menus/SettingMenu.h"
 #include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
 #include "shell/GameLoader.h"

@@ -1,4 +1,4 @@
-#include "game/GameMapMenu.h"
+#include "game/menus/GameMapMenu.h"
 
 #include "game/GameMapItem.h"
 

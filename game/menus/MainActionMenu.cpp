@@ -1,7 +1,7 @@
-#include "game/MainActionMenu.h"
+#include "game/menus/MainActionMenu.h"
 
 #include "game/MenuActionDelegate.h"
-#include "game/MenuAvatar.h"
+#include "game/menus/MenuAvatar.h"
 #include "shell/GameActionManager.h"
 #include "shell/GameCamera.h"
 #include "shell/GameContext.h"

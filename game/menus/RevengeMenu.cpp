@@ -1,4 +1,4 @@
-#include "game/RevengeMenu.h"
+#include "game/menus/RevengeMenu.h"
 
 #include "game/MenuActionDelegate.h"
 #include "shell/GameActionManager.h"

@@ -1,4 +1,4 @@
-#include "game/SettingMenu.h"
+#include "game/menus/SettingMenu.h"
 
 #include "game/MenuActionDelegate.h"
 #include "game/SettingRanges.h"

@@ -1,6 +1,6 @@
-#include "game/GameModeMenu.h"
+#include "game/menus/GameModeMenu.h"
 
-#include "game/GameModeItem.h"
+#include "game/menus/GameModeItem.h"
 #include "shell/GameSprite.h"
 
 const CardCarousel::Layout GameModeMenu::LAYOUT = {10, 2, 10, 4, 6, 45};

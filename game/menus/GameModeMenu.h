@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/CardCarousel.h"
+#include "game/menus/CardCarousel.h"
 #include "game/GamePlayMode.h"
 
 class GameModeItem;

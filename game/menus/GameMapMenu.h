@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/CardCarousel.h"
+#include "game/menus/CardCarousel.h"
 #include "scene/maps/SceneMap.h"
 
 class GameMapItem;

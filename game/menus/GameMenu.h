@@ -1,8 +1,8 @@
 #pragma once
 #include <box2d/b2_math.h>
 
-#include "game/GameMapMenu.h"
-#include "game/GameModeMenu.h"
+#include "game/menus/GameMapMenu.h"
+#include "game/menus/GameModeMenu.h"
 #include "shell/ActionItem.h"
 #include "shell/GameButton.h"
 

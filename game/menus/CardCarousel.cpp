@@ -1,4 +1,4 @@
-#include "game/CardCarousel.h"
+#include "game/menus/CardCarousel.h"
 
 #include <algorithm>
 #include <cmath>

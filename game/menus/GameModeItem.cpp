@@ -1,4 +1,4 @@
-#include "game/GameModeItem.h"
+#include "game/menus/GameModeItem.h"
 
 #include "shell/GameContext.h"
 #include "shell/GameGraphic.h"

@@ -1,4 +1,4 @@
-#include "game/MenuAvatar.h"
+#include "game/menus/MenuAvatar.h"
 
 #include "physics/ragdoll/RDSkin.h"
 #include "physics/ragdoll/Ragdoll.h"
