@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/CoinBag.h"
 #include "game/DoorEffect.h"
 #include "game/GameProcess.h"
 #include "game/ProcessModeTable.h"
@@ -10,6 +11,10 @@
 #include "game/SlowMotion.h"
 #include "game/TheColorPallet.h"
 #include "game/gems/GemMenu.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/MainActionMenu.h"
+#include "game/menus/RevengeMenu.h"
+#include "game/menus/SettingMenu.h"
 #include "items/RagdollFactory.h"
 #include "items/worldplugins/RDWPBleedingEffect.h"
 #include "items/worldplugins/RDWPDeadEffect.h"
@@ -92,6 +97,7 @@ void ScreenMain::StartScreen() {
     rewardKind = REWARD_NONE;
     loadingIndicator = new LoadingIndicator(this);
     pendingGem = GEM_LEVELUP;
+    COIN_BAG = new CoinBag(this);
     revengeTag = 0;
     gameOverTag = 0;
     pauseButtonTag = 0;
@@ -110,6 +116,10 @@ void ScreenMain::StartScreen() {
     soundManager->TurnMusicOn(setting->musicOn);
     physicWorld = new PhysicWorld();
     ragdollWorld = new RagdollWorld(this);
+    mainActionMenu = new MainActionMenu(this);
+    gameMenu = new GameMenu(this);
+    settingMenu = new SettingMenu(this);
+    revengeMenu = new RevengeMenu(this);
     CreateWorldPlugins();
     RD_FACTORY = new RagdollFactory(physicWorld, soundText);
     player = RD_FACTORY->CreateCharacter(b2Vec2(0, -37));
@@ -126,7 +136,11 @@ void ScreenMain::StartScreen() {
     processMode = setting->level != 0 ? PROCESS_AUTO : PROCESS_TRAINING;
     // The tutorial shows the fight without a menu; without its class the idle fight runs
     // behind the start menu, as after it.
-    if (BuildableMode(processMode) == PROCESS_TRAINING) battleScene->StopEffect(0, false);
+    if (BuildableMode(processMode) == PROCESS_TRAINING) {
+        battleScene->StopEffect(0, false);
+        gameMenu->Hide(false);
+        mainActionMenu->Slide(b2Vec2(0, 0), false);
+    }
     gameProcess = nullptr;
     SwitchProcess();
     doorEffect = new DoorEffect(this);
@@ -154,6 +168,8 @@ ScreenMain::~ScreenMain() {
     GAME_CONTEXT->notification->RemoveAllObservers(this);
     delete gameProcess;  // first: it removes its plugins from the worlds below
     gameProcess = nullptr;
+    delete COIN_BAG;
+    COIN_BAG = nullptr;
     delete RD_FACTORY;
     RD_FACTORY = nullptr;
     delete TOAST_MESSAGE;
@@ -165,10 +181,14 @@ ScreenMain::~ScreenMain() {
     delete physicWorld;
     delete actionManager;
     delete pausedActionManager;
+    delete mainActionMenu;
     delete sceneFilter;
     delete shipController;  // its ships drop decks whose world has gone
     delete characterInfo;
     delete gemMenu;
+    delete gameMenu;
+    delete settingMenu;
+    delete revengeMenu;
     delete loadingIndicator;
     delete ownSetting;
     GAME_CONTEXT->paused = false;  // the pause belongs to this screen's world
@@ -182,8 +202,12 @@ void ScreenMain::Update() {
     loadingIndicator->Update();
     doorEffect->Update();
     // The panels read finger 0 first; the order decides which one wins a touch.
+    gameMenu->Update();
     if (characterInfo) characterInfo->Update();
+    settingMenu->Update();
+    revengeMenu->Update();
     gemMenu->Update();
+    mainActionMenu->Update();
     if (switchPending) SwitchProcess();
     if (gameProcess) gameProcess->Update();
     physicWorld->Update();
@@ -223,8 +247,12 @@ void ScreenMain::Draw(GameGraphic* graphic) {
         battleScene->Draw(graphic);  // the world, the ships and the mode's layers inside it
         if (gameProcess) gameProcess->Draw(graphic);
     }
+    mainActionMenu->Draw(graphic);
     if (characterInfo) characterInfo->Draw(graphic);
+    gameMenu->Draw(graphic);
     gemMenu->Draw(graphic);
+    revengeMenu->Draw(graphic);
+    settingMenu->Draw(graphic);
     loadingIndicator->Draw(graphic);
     if (TOAST_MESSAGE) TOAST_MESSAGE->Draw(graphic);
     doorEffect->Draw(graphic);
@@ -242,13 +270,14 @@ void ScreenMain::SwitchProcess() {
     ClearShip();
     delete gameProcess;  // before the next one is built
     gameProcess = nullptr;
+    modeSerial += 1;  // rewards asked for in the last mode are not paid into this one
     // A mode whose class is not built runs the idle fight in its place (and writes nothing).
     processMode = BuildableMode(processMode);
     gameProcess = ProcessModeTable::Create(processMode, this);
     if (!gameProcess) return;
     gameProcess->PassingGlobalGameVariables(physicWorld, battleScene, ragdollWorld, player, shipController);
     gameProcess->InitProcess();
-    gameProcess->GetGems();
+    mainActionMenu->gemEnabled = !gameProcess->GetGems().empty();
 }
 
 void ScreenMain::SwitchGame(ProcessMode mode) {
@@ -267,9 +296,14 @@ void ScreenMain::DoneTraining() {
         setting->level = 1;
         setting->selectedMode = PLAY_VS_INFINITE;
         setting->Save();
+        gameMenu->modeMenu->SetSelectedMode(PLAY_VS_INFINITE, false);
         if (TOAST_MESSAGE) TOAST_MESSAGE->ShowMessage("玩得愉快", 4, b2Vec2(0, 0), 120, 30, true);
+    } else {
+        mainActionMenu->HidePauseButton();
     }
     BlurOn();
+    gameMenu->Show(true);
+    gameMenu->DidSelectMode(PLAY_VS_INFINITE);
 }
 
 void ScreenMain::ClearShip() {
@@ -294,13 +328,15 @@ void ScreenMain::ChangeSkin() {
     RDSkin* preview = characterInfo ? characterInfo->GetPreviewSkin() : nullptr;
     if (preview) {
         player->GetSkin()->Copy(preview);
-        return;
+    } else {
+        // Without a character page the player still wears the saved colours.
+        RDSkin* skin = player->GetSkin();
+        skin->bodyColor = COLOR_PALETTE->GetColor(setting->bodyColor);
+        skin->eyeColor = COLOR_PALETTE->GetColor(setting->eyeColor);
+        skin->faceColor = COLOR_PALETTE->GetColor(setting->faceColor);
     }
-    // Without a character page the player still wears the saved colours.
-    RDSkin* skin = player->GetSkin();
-    skin->bodyColor = COLOR_PALETTE->GetColor(setting->bodyColor);
-    skin->eyeColor = COLOR_PALETTE->GetColor(setting->eyeColor);
-    skin->faceColor = COLOR_PALETTE->GetColor(setting->faceColor);
+    mainActionMenu->UpdateAvatar(player);
+    gameMenu->UpdateAvatar(player);
 }
 
 void ScreenMain::SwitchMusic() {

@@ -3,6 +3,7 @@
 
 #include "game/CharacterInfoDelegate.h"
 #include "game/CharacterPage.h"
+#include "game/CoinBarDelegate.h"
 #include "game/DoorEffectDelegate.h"
 #include "game/GameProcessDelegate.h"
 #include "game/MenuActionDelegate.h"
@@ -19,14 +20,18 @@ class BattleScene;
 class DoorEffect;
 class GameActionManager;
 class GameEffect;
+class GameMenu;
 class GameProcess;
 class GameSoundManager;
 class GemMenu;
+class MainActionMenu;
 class PhysicWorld;
 class Ragdoll;
 class RagdollWorld;
 class RDWPSoundText;
+class RevengeMenu;
 class Setting;
+class SettingMenu;
 class ShipController;
 class SlowMotion;
 
@@ -44,11 +49,11 @@ class SlowMotion;
 // take 2, 4 and 6 by position and append their own after the nine.
 //
 // Ownership: the screen owns everything it builds (the worlds with their fighters, items
-// and plugins, the scene, the ships, slow motion, the running mode, the character page, the gem menu, the door, the
-// loading indicator, the managers) and the globals TOAST_MESSAGE and RD_FACTORY, all deleted by its destructor, the
-// mode first. COLOR_PALETTE, created here, stays for the process. The settings record is GameContext's. The character
-// page comes from the factory the program registers; without one the screen runs without a page. Main thread only;
-// built by the game controller after the loading screen, with GAME_CONTEXT set up.
+// and plugins, the scene, the ships, slow motion, the running mode, the menus and panels, the character page, the
+// door, the loading indicator, the managers) and the globals TOAST_MESSAGE, COIN_BAG and RD_FACTORY, all deleted by
+// its destructor, the mode first. COLOR_PALETTE, created here, stays for the process. The settings record is
+// GameContext's. The character page comes from the factory the program registers; without one the screen runs without
+// a page. Main thread only; built by the game controller after the loading screen, with GAME_CONTEXT set up.
 class ScreenMain : public GameScreen,
                    public GameButtonDelegate,
                    public ActionItemDelegate,
@@ -60,7 +65,8 @@ class ScreenMain : public GameScreen,
                    public NotificationDelegate,
                    public CharacterInfoDelegate,
                    public LoadingIndicatorDelegate,
-                   public SlowMotionDelegate {
+                   public SlowMotionDelegate,
+                   public CoinBarDelegate {
 public:
     // What a rewarded video pays for.
     enum RewardKind { REWARD_NONE = 0, REWARD_REVENGE = 1, REWARD_FREE_COIN = 2, REWARD_GEM = 3 };
@@ -173,6 +179,9 @@ public:
     // The mode's fixed speed when it has one, else the saved game speed.
     float GetResumeSpeed() override;
 
+    // --- CoinBarDelegate: a rewarded video for the free coins ---
+    void RequestFreeCoin() override;
+
     // The mode a start-menu card starts; a card outside the menu keeps the current mode.
     ProcessMode GetCardMode(GamePlayMode card) const;
 
@@ -202,6 +211,16 @@ public:
     GemMenu* gemMenu = nullptr;
     GemType pendingGem = GEM_LEVELUP;
     int rewardKind = REWARD_NONE;
+    // What the video on show was asked for (paid by its reward, whatever is asked later),
+    // the gem then chosen and the mode it was asked in (modeSerial counts the switches).
+    int askedReward = REWARD_NONE;
+    GemType askedGem = GEM_LEVELUP;
+    int askedSerial = 0;
+    int modeSerial = 0;
+    MainActionMenu* mainActionMenu = nullptr;
+    GameMenu* gameMenu = nullptr;
+    SettingMenu* settingMenu = nullptr;
+    RevengeMenu* revengeMenu = nullptr;
     LoadingIndicator* loadingIndicator = nullptr;
     RDWPSoundText* soundText = nullptr;  // the ragdoll world's
     bool switchPending = false;

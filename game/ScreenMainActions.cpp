@@ -1,12 +1,17 @@
 // The main screen's menu actions, timers, the end of a fight and rewards.
 #include <cstring>
 
+#include "game/CoinBag.h"
 #include "game/GameProcess.h"
 #include "game/ProcessModeTable.h"
 #include "game/ScreenMain.h"
 #include "game/SettingRanges.h"
 #include "game/SlowMotion.h"
 #include "game/gems/GemMenu.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/MainActionMenu.h"
+#include "game/menus/RevengeMenu.h"
+#include "game/menus/SettingMenu.h"
 #include "physics/ragdoll/Ragdoll.h"
 #include "scene/BattleScene.h"
 #include "scene/ShipController.h"
@@ -34,14 +39,20 @@ void ScreenMain::DidFinishAction(int tag) {
     } else if (tag == revengeTag) {
         revengeTag = 0;
         const int lives = gameProcess ? gameProcess->GetLifeCount() : 0;
-        if (lives < 1)
+        if (lives < 1) {
             GiveUpAction();
-        else
+        } else {
             Pause();
+            revengeMenu->Show(lives);
+        }
     } else if (tag == gameOverTag) {  // the tag keeps its value
+        // the pause menu, now the end of the fight: empty space does nothing
+        mainActionMenu->tapResumes = false;
         BlurOn();
+        mainActionMenu->Show();
     } else if (tag == pauseButtonTag) {
         pauseButtonTag = 0;
+        mainActionMenu->ShowPauseButton();
     } else if (tag == rewardTag) {
         rewardTag = 0;
         TakeReward();
@@ -69,6 +80,7 @@ void ScreenMain::GameEnd() {
         return;
     }
     slowMotion->DoSlowMotion();
+    mainActionMenu->HidePauseButton();
     revengeTag = actionManager->Schedule(REVENGE_TICKS, this);
 }
 
@@ -83,6 +95,10 @@ void ScreenMain::ShowInterstitial() {
 
 void ScreenMain::RequestAds() {
     if (NativeUtils::IsRewardedVideoAvailable()) {
+        // The reward pays this request, whatever is asked for while the video shows.
+        askedReward = rewardKind;
+        askedGem = pendingGem;
+        askedSerial = modeSerial;
         NativeUtils::ShowRewardedVideo();
         return;
     }
@@ -91,15 +107,23 @@ void ScreenMain::RequestAds() {
 }
 
 void ScreenMain::TakeReward() {
-    switch (rewardKind) {
+    // A reward pays the video it was shown for; one that nobody asked for pays nothing, and
+    // a revenge or a gem only in the mode that asked (a revenge only while it is offered).
+    const int kind = askedReward;
+    askedReward = REWARD_NONE;
+    const bool sameMode = askedSerial == modeSerial;
+    switch (kind) {
         case REWARD_REVENGE:
-            DoRevenge();
+            if (sameMode && revengeMenu->IsShown()) DoRevenge();
             break;
         case REWARD_FREE_COIN:
             TakeFreeCoin();
             break;
         case REWARD_GEM:
-            UseGem();
+            if (sameMode) {
+                pendingGem = askedGem;
+                UseGem();
+            }
             break;
         default:
             break;
@@ -109,15 +133,18 @@ void ScreenMain::TakeReward() {
 }
 
 void ScreenMain::DoRevenge() {
+    revengeMenu->Hide();
     slowMotion->Action(REVENGE_PAUSE_BUTTON_TICKS);
     pauseButtonTag = actionManager->Schedule(REVENGE_PAUSE_BUTTON_TICKS, this);
     if (gameProcess) gameProcess->DoRevenge();
     Resume();
 }
 
-void ScreenMain::TakeFreeCoin() {
-    setting->coins += 200;
-    setting->Save();
+void ScreenMain::TakeFreeCoin() { COIN_BAG->TakeRewardCoin(); }
+
+void ScreenMain::RequestFreeCoin() {
+    rewardKind = REWARD_FREE_COIN;
+    RequestAds();
 }
 
 void ScreenMain::UseGem() {
@@ -133,6 +160,7 @@ void ScreenMain::UseGem() {
         case GEM_CUSTOM:  // the bot picker's Done (there is no picker panel yet: at once)
             gemMenu->Slide(b2Vec2(0, 0), false);
             gemMenu->visible = false;
+            mainActionMenu->ShowPauseButton();
             BlurOff();
             if (gameProcess) gameProcess->UseGem(GEM_CUSTOM);
             Resume();
@@ -142,12 +170,18 @@ void ScreenMain::UseGem() {
             ResumeGemAction();
             break;
     }
+    // a mode may drop a gem from its list once it was used
+    if (gameProcess) mainActionMenu->gemEnabled = !gameProcess->GetGems().empty();
 }
 
 // ---------------------------------------------------------------------------------------
 // Menu actions
 
 void ScreenMain::GameMenuAction() {
+    gameMenu->Slide(b2Vec2(WORLD_WIDTH, 0), false);
+    gameMenu->Slide(b2Vec2(0, 0), true);
+    mainActionMenu->Hide();
+    mainActionMenu->Slide(b2Vec2(-WORLD_WIDTH, 0), true);
     battleScene->StopFloating();
     Resume();
     Main();
@@ -155,24 +189,31 @@ void ScreenMain::GameMenuAction() {
 
 void ScreenMain::RestartAction() {
     BlurOff();
+    mainActionMenu->Hide();
+    mainActionMenu->ShowPauseButton();
     Resume();
     switchPending = true;  // the same mode again
 }
 
 void ScreenMain::ResumeAction() {
     BlurOff();
+    mainActionMenu->ShowPauseButton();
+    mainActionMenu->Hide();
     Resume();
 }
 
 void ScreenMain::PauseAction() {
     setting->Save();
     BlurOn();
+    mainActionMenu->HidePauseButton();
+    mainActionMenu->Show();
     if (gameProcess && gameProcess->IsPausable()) Pause();
 }
 
 void ScreenMain::GiveUpAction() {
     if (gameProcess) gameProcess->GameOver();
     slowMotion->Stop();
+    revengeMenu->Hide();
     Resume();
     gameOverTag = actionManager->Schedule(GAME_OVER_TICKS, this);
 }
@@ -184,6 +225,7 @@ void ScreenMain::RevengeAction() {
 
 void ScreenMain::GemMenuAction() {
     BlurOn();
+    mainActionMenu->HidePauseButton();
     if (gameProcess) gemMenu->SetGems(gameProcess->GetGems());
     gemMenu->Show();
     Pause();
@@ -223,19 +265,47 @@ void ScreenMain::PlayAction(GamePlayMode card) {
     switchPending = true;
     processMode = mode;
     BlurOff();
+    gameMenu->Hide(true);
+    mainActionMenu->Slide(b2Vec2(0, 0), false);
+    mainActionMenu->ShowPauseButton();
     Resume();
 }
 
-void ScreenMain::SettingAction(void* opener) {}
+void ScreenMain::SettingAction(void* opener) {
+    settingMenu->opener = opener;
+    if (opener == gameMenu) {
+        gameMenu->Slide(b2Vec2(0, WORLD_HEIGHT), true);
+    } else if (opener == mainActionMenu) {
+        mainActionMenu->Hide();
+        mainActionMenu->Slide(b2Vec2(0, WORLD_HEIGHT), true);
+    }
+    settingMenu->Slide(b2Vec2(0, -WORLD_HEIGHT), false);
+    settingMenu->Slide(b2Vec2(0, 0), true);
+    settingMenu->SetFixedZoom(gameProcess ? gameProcess->GetFixedZoom() : -1);
+    settingMenu->SetFixedSpeed(gameProcess ? gameProcess->GetFixedSpeed() : -1);
+}
 
 void ScreenMain::InfoAction(void* opener) {
     if (!characterInfo) return;
     characterInfo->SetOpener(opener);
+    if (opener == gameMenu) {
+        gameMenu->Slide(b2Vec2(WORLD_WIDTH, 0), true);
+        Pause();
+    } else if (opener == mainActionMenu) {
+        mainActionMenu->Slide(b2Vec2(WORLD_WIDTH, 0), true);
+    }
     characterInfo->Slide(b2Vec2(-WORLD_WIDTH, 0), false);
     characterInfo->Slide(b2Vec2(0, 0), true);
 }
 
 void ScreenMain::DoneUpdateInfo() {
+    void* opener = characterInfo ? characterInfo->GetOpener() : nullptr;
+    if (opener == gameMenu) {
+        gameMenu->Slide(b2Vec2(0, 0), true);
+        Resume();
+    } else if (opener == mainActionMenu) {
+        mainActionMenu->Slide(b2Vec2(0, 0), true);
+    }
     if (characterInfo) characterInfo->Slide(b2Vec2(-WORLD_WIDTH, 0), true);
     ChangeSkin();
     if (gameProcess) gameProcess->Refresh();
@@ -274,10 +344,30 @@ void ScreenMain::ChangeBackgroundAction(int index) {
     battleScene->RefreshBackground(index);
 }
 
-void ScreenMain::DoneSettingAction() { setting->Save(); }
+void ScreenMain::DoneSettingAction() {
+    setting->Save();
+    if (settingMenu->opener == gameMenu) {
+        gameMenu->Slide(b2Vec2(0, 0), true);
+        settingMenu->Slide(b2Vec2(0, -WORLD_HEIGHT), true);
+    } else if (settingMenu->opener == mainActionMenu) {
+        if (player && player->IsAlive()) {
+            settingMenu->Hide();
+            mainActionMenu->Slide(b2Vec2(0, 0), false);
+            mainActionMenu->ShowPauseButton();
+            BlurOff();
+            Resume();
+        } else {  // back to the end-of-fight menu
+            mainActionMenu->tapResumes = false;
+            mainActionMenu->Show();
+            mainActionMenu->Slide(b2Vec2(0, 0), true);
+            settingMenu->Slide(b2Vec2(0, -WORLD_HEIGHT), true);
+        }
+    }
+}
 
 void ScreenMain::ResumeGemAction() {
     BlurOff();
+    mainActionMenu->ShowPauseButton();
     gemMenu->Hide();
     Resume();
 }

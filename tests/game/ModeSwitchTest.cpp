@@ -15,6 +15,7 @@
 #include "shell/GameContext.h"
 #include "shell/GameNotification.h"
 #include "shell/Setting.h"
+#include "tests/support/game/AdvertBridge.h"
 #include "tests/support/game/GameHarness.h"
 
 namespace {
@@ -143,8 +144,9 @@ TEST_F(ModeSwitch, WhilePausedOnlyTheModeAndThePauseProofTimersRun) {
     EXPECT_EQ(after.y, before.y);
     EXPECT_EQ(screen->playTime, played);
     const int coins = screen->setting->coins;
-    screen->rewardKind = ScreenMain::REWARD_FREE_COIN;
-    GAME_CONTEXT->notification->PostNotification("RECEIVE_QELVIX_REWARD_NOTIFICATION", nullptr);
+    AdvertBridge adverts;
+    screen->RequestFreeCoin();
+    AdvertBridge::Reward();
     game->RunFrames(2);
     EXPECT_EQ(screen->setting->coins, coins + 200) << "the reward is paid while paused";
     EXPECT_EQ(screen->playTime, 0) << "and play time starts again";

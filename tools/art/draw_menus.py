@@ -71,7 +71,8 @@ for i, source in enumerate(["game_images/background"] + [f"game_images/backgroun
     write(f"game_images/menu/btn_bg{i}", 128, 128, f'''
 <defs><clipPath id="thumb"><rect x="{x}" y="{x}" width="{s}" height="{s}" rx="{r}"/></clipPath></defs>
 <g clip-path="url(#thumb)"><svg x="{x}" y="{x}" width="{s}" height="{s}" viewBox="256 256 512 512">{backdrop_body(source)}</svg></g>
-<path d="M22,46 Q22,22 46,22" fill="none" stroke="{WHITE}" stroke-width="6" stroke-linecap="round" opacity="0.5"/>
+<rect x="{x + 7}" y="{x + 7}" width="{s - 14}" height="{s - 14}" rx="{r - 6}" fill="none" stroke="{GOLD}" stroke-width="5"/>
+<path d="M24,48 Q24,24 48,24" fill="none" stroke="{WHITE}" stroke-width="6" stroke-linecap="round" opacity="0.6"/>
 <rect x="{x}" y="{x}" width="{s}" height="{s}" rx="{r}" fill="none" stroke="{INK}" stroke-width="{OUT}"/>''')
 
 
