@@ -1,10 +1,11 @@
-// Falling rescue: a fighter fallen out of the arena on every map with an edge to fall from
+// Falling rescue: a fighter fallen out of the arena on every map with somewhere to fall
 // is noticed below the lowest view, waits without control until it stands again and is
 // carried back by a rescue ship; the fall penalty halves health unless the fighter is
 // protected; the limit itself counts as fallen.
 #include <cmath>
 #include <memory>
 
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include "items/worldplugins/RDWPFallingRescue.h"
@@ -18,9 +19,23 @@
 
 namespace {
 
-// The maps whose arenas can be built now and have an edge to fall from (the infinite ship
-// has none).
-const SceneMapEnum kMaps[] = {MAP_FLAT_SHIP, MAP_GROUND_SHIP, MAP_ROOM_SHIP};
+// Every map with somewhere to fall (the infinite ship's deck has no end).
+const SceneMapEnum kMaps[] = {MAP_FLAT_SHIP, MAP_GROUND_SHIP, MAP_ROOM_SHIP, MAP_GRASS,  MAP_GATE, MAP_CAVE,
+                              MAP_FOREST,    MAP_GHOST,       MAP_PIRATE,    MAP_DESERT, MAP_CITY};
+
+// Whether a box around the point is free of the map's bodies.
+class Overlap : public b2QueryCallback {
+public:
+    explicit Overlap(const b2Body* anchor) : anchor_(anchor) {}
+    bool ReportFixture(b2Fixture* f) override {
+        if (f->GetBody() != anchor_ && !f->IsSensor() && f->GetBody()->GetType() == b2_staticBody) hit = true;
+        return !hit;
+    }
+    bool hit = false;
+
+private:
+    const b2Body* anchor_;
+};
 
 struct RescueStage : BattleStage {
     explicit RescueStage(SceneMapEnum map = MAP_FLAT_SHIP) : BattleStage(map) {
@@ -29,13 +44,29 @@ struct RescueStage : BattleStage {
     }
     float Limit() const { return scene->cameraMinY - Camera()->viewWorldHeight * 0.5f - 20; }
     GameCamera* Camera() const { return context->camera; }
-    // Out beyond the end of the deck, falling.
-    void KnockOut(Ragdoll* r) {
-        r->GetBone()->Teleport(b2Vec2(scene->groundWidth / 2 + 12, scene->startPoint.y + 6));
-        r->GetBone()->SetLinearVelocity(b2Vec2(15, 10));
+    // The free place nearest the start, just below the limit, where nothing of the map is:
+    // beyond the end of a ship's deck, under a scenery map's ground.
+    b2Vec2 FallSpot() const {
+        const float y = Limit() - 2;
+        for (float d = 0; d < scene->mapWidth; d += 2) {
+            for (float x : {scene->startPoint.x + d, scene->startPoint.x - d}) {
+                Overlap overlap(physics.anchorBody);
+                b2AABB box;
+                box.lowerBound.Set(x - 4, y - 6);
+                box.upperBound.Set(x + 4, y + 6);
+                physics.world->QueryAABB(&overlap, box);
+                if (!overlap.hit) return b2Vec2(x, y);
+            }
+        }
+        return b2Vec2(scene->groundWidth / 2 + 12, y);
     }
-    // Just below the limit, beside the deck: noticed in the next frame.
-    void DropBelowLimit(Ragdoll* r) { r->GetBone()->Teleport(b2Vec2(scene->groundWidth / 2 + 12, Limit() - 1)); }
+    // Knocked out of the arena: falling there.
+    void KnockOut(Ragdoll* r) {
+        r->GetBone()->Teleport(FallSpot());
+        r->GetBone()->SetLinearVelocity(b2Vec2(0, -5));
+    }
+    // Below the limit: noticed in the next frame.
+    void DropBelowLimit(Ragdoll* r) { r->GetBone()->Teleport(FallSpot()); }
     RDWPFallingRescue* rescue;  // the ragdoll world's
 };
 
@@ -69,7 +100,7 @@ TEST(FallingRescue, AFighterKnockedOutOfTheArenaIsCarriedBackOnEveryMap) {
         stage.Frame(150);
         EXPECT_TRUE(bot->GetBone()->IsTouchingGround());
         EXPECT_LT(std::fabs(bot->GetPosition().x), stage.scene->groundWidth / 2);
-        EXPECT_GT(bot->GetPosition().y, stage.scene->startPoint.y);
+        EXPECT_GT(bot->GetPosition().y, stage.Limit() + 10);
         EXPECT_FALSE(stage.rescue->IsFallen(bot));
     }
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "physics/core/PhysicWorld.h"
 #include "physics/ragdoll/RDBone.h"
 #include "physics/ragdoll/Ragdoll.h"
 #include "platform/ShaderProgram.h"
@@ -65,6 +66,20 @@ TEST(BattleScene, MapsAreBuiltByIdAndAnyOtherIdIsTheFlatShipArrived) {
         EXPECT_EQ(stage.mapsLoaded, loaded + 1);
         EXPECT_EQ(stage.mapsFinished, finished + 1);
     }
+    // The scenery maps take their sizes, start, paths and ground from their files.
+    for (int id = MAP_GRASS; id <= MAP_CITY; ++id) {
+        SCOPED_TRACE(id);
+        scene.ChangeMap(static_cast<SceneMapEnum>(id), false);
+        ASSERT_EQ(scene.map->mapId, id);
+        EXPECT_FALSE(scene.IsChangingMap());
+        EXPECT_EQ(scene.mapWidth, scene.map->width);
+        EXPECT_GT(scene.mapWidth, 200);
+        EXPECT_EQ(scene.startPoint, scene.map->startPoint);
+        EXPECT_FALSE(scene.GetAIPaths().empty());
+        std::unique_ptr<PhysicWorld> clone(scene.CreateClonePhysicWorld());
+        EXPECT_NE(clone, nullptr);
+    }
+    scene.ChangeMap(MAP_FLAT_SHIP, false);
     // Asking for an unknown map while the flat ship shows is asking for the map shown.
     const int loaded = stage.mapsLoaded;
     scene.ChangeMap(static_cast<SceneMapEnum>(12), true);

@@ -25,8 +25,9 @@
 
 namespace {
 
-// The maps whose arenas can be built now: the ships built in code.
-const SceneMapEnum kMaps[] = {MAP_FLAT_SHIP, MAP_GROUND_SHIP, MAP_ROOM_SHIP, MAP_INFINITE_SHIP};
+// The twelve maps: the ships built in code and the scenery maps read from their files.
+const SceneMapEnum kMaps[] = {MAP_FLAT_SHIP, MAP_GROUND_SHIP, MAP_ROOM_SHIP, MAP_INFINITE_SHIP, MAP_GRASS,  MAP_GATE,
+                              MAP_CAVE,      MAP_FOREST,      MAP_GHOST,     MAP_PIRATE,        MAP_DESERT, MAP_CITY};
 
 void Punch(Ragdoll* r) {
     r->GetBone()->BeAttacked(r->GetBone()->GetBody(BODY_HEAD), 1, 10, b2Vec2(1, 0), HIT_PUSH, nullptr);
@@ -98,7 +99,7 @@ TEST(ShipController, AShipBringsABotDownOnEveryMapAndItJumpsOffTowardsTheMiddle)
         ASSERT_NE(ship, nullptr);
         EXPECT_FALSE(bot->IsControlling());
         // Held on board just above the map's top edge, its lowest point on the deck line.
-        EXPECT_NEAR(ship->position.y, 80, 1e-4f);
+        EXPECT_NEAR(ship->position.y, stage.scene->mapHeight / 2 + 10, 1e-4f);
         b2Vec2 lower, upper;
         bot->GetBone()->GetFullBound(lower, upper);
         EXPECT_NEAR(lower.y, ship->position.y, 0.01f);
