@@ -2,7 +2,11 @@
 // walking back and forth on flat ground. BM_FighterUpdate times RDBone::Update (stand and
 // walk, balance, muscles, attack tick, hit queue) of all fighters; BM_FighterWorldStep
 // times the Box2D step of the same world. Both report microseconds per fighter per tick
-// and the heap allocations per tick.
+// and the heap allocations per tick, over the same 2000 ticks (33 s of game time) after
+// the crowd has settled: the crowd is deterministic, so runs differ only in the machine's
+// noise, and the whole program runs in well under two minutes:
+//
+//     build/release/bench/bench_fighter --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -77,10 +81,12 @@ void RunCrowd(benchmark::State& state, bool timeUpdates) {
         state.SetIterationTime(timed);
         total += timed;
     }
+    // Heap allocations of the whole tick (Box2D's own allocator is not counted), taken
+    // before the counters below allocate their entries.
+    const long allocations = AllocationCount() - before;
     state.counters["us_per_fighter"] = benchmark::Counter(total * 1e6 / count, benchmark::Counter::kAvgIterations);
-    // Heap allocations of the whole tick (Box2D's own allocator is not counted).
     state.counters["allocs_per_tick"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 void BM_FighterUpdate(benchmark::State& state) { RunCrowd(state, true); }
@@ -90,6 +96,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"fighters", "walking"});
     for (int walking : {0, 1})
         for (int count : {1, 4, 16, 64}) b->Args({count, walking});
+    b->Iterations(2000);  // the timed part is small beside the untimed rest of a tick
     b->UseManualTime();
 }
 
