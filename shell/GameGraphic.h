@@ -39,6 +39,11 @@ public:
               FlipEnum flip) {
         polygonDrawing.Draw(image, pos, width, height, angle, anchor, depth, flip);
     }
+    // The same turned to a unit direction instead of an angle (PolygonDrawing::DrawTurned).
+    void DrawTurned(GameImage* image, b2Vec2 pos, float width, float height, b2Vec2 direction, b2Vec2 anchor,
+                    float depth, FlipEnum flip) {
+        polygonDrawing.DrawTurned(image, pos, width, height, direction, anchor, depth, flip);
+    }
     // Tiles: the image repeated every tileWidth x tileHeight over the box (angle first).
     void Draw(GameImage* image, b2Vec2 pos, float angle, float width, float height, float tileWidth, float tileHeight,
               float depth, FlipEnum flip);

@@ -204,6 +204,13 @@ void GameSprite::Draw(GameGraphic* graphic) {
     NextFrame();
 }
 
+void GameSprite::DrawTurned(GameGraphic* graphic, b2Vec2 direction) {
+    GameImage* image = CurrentImage();
+    if (!graphic || !image || tileMode) return;
+    graphic->DrawTurned(image, position, width, height, direction, anchor, depth, flip);
+    NextFrame();
+}
+
 void GameSprite::DrawPolygon(GameGraphic* graphic, const std::vector<b2Vec2>& points) {
     GameImage* image = CurrentImage();
     if (!graphic || !image) return;

@@ -51,6 +51,9 @@ public:
     void UseTileMode();
 
     void Draw(GameGraphic* graphic);
+    // Draw turned to a unit direction (cos, sin, counter-clockwise from +x) instead of the
+    // angle, which it leaves as it is; not in tile mode (nothing then).
+    void DrawTurned(GameGraphic* graphic, b2Vec2 direction);
     void DrawPolygon(GameGraphic* graphic, const std::vector<b2Vec2>& points);
     void DrawCoverCamera(GameGraphic* graphic, bool coverX, bool coverY);
     // The part of the sprite swept clockwise from the ray at startAngle to the ray at

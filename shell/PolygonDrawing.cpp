@@ -63,9 +63,9 @@ __attribute__((always_inline)) inline platform::DrawCommand& PolygonDrawing::Que
     return scratch_;
 }
 
-__attribute__((always_inline)) inline void PolygonDrawing::Visit(platform::DrawCommand& queued, GameImage* image,
-                                                                 b2Vec2 pos, float width, float height, float angle,
-                                                                 b2Vec2 anchor) {
+__attribute__((always_inline)) inline void PolygonDrawing::Place(platform::DrawCommand& queued, GameImage* image,
+                                                                 b2Vec2 pos, float width, float height, b2Vec2 anchor,
+                                                                 float c, float s) {
     const b2Vec2 p = camera->scale * pos - camera->offset;
     platform::NodeTransform node;
     node.contentWidth = static_cast<float>(image->pixelWidth);
@@ -76,11 +76,16 @@ __attribute__((always_inline)) inline void PolygonDrawing::Visit(platform::DrawC
     node.scaleY = camera->scale * height / node.contentHeight;
     node.x = p.x;
     node.y = p.y;
-    node.rotation = -(ANGLE_RATIO * angle);
-    if (queued.quad)
-        node.Write2D(queued.transform);
-    else
-        node.WriteMatrix(queued.transform);
+    if (!queued.quad) platform::NodeTransform::WriteFlat(queued.transform);
+    node.Write2D(queued.transform, c, s);
+}
+
+__attribute__((always_inline)) inline void PolygonDrawing::Visit(platform::DrawCommand& queued, GameImage* image,
+                                                                 b2Vec2 pos, float width, float height, float angle,
+                                                                 b2Vec2 anchor) {
+    float c, s;
+    platform::NodeTransform::Turn(-(ANGLE_RATIO * angle), c, s);
+    Place(queued, image, pos, width, height, anchor, c, s);
 }
 
 namespace {
@@ -97,12 +102,11 @@ void SetQuad(platform::DrawCommand& c, const GameImage* image, float depth, cons
 
 }  // namespace
 
-void PolygonDrawing::Draw(GameImage* image, b2Vec2 pos, float width, float height, float angle, b2Vec2 anchor,
-                          float depth, FlipEnum flip) {
-    if (!image || !image->texture || !camera) return;
-    if (!IsDrawable(pos, anchor, width, height)) return;
-    platform::DrawCommand& c = Queue(image, 4);
-    SetQuad(c, image, depth, drawColor);
+__attribute__((always_inline)) inline void PolygonDrawing::DrawQuad(GameImage* image, b2Vec2 pos, float width,
+                                                                    float height, float c, float s, b2Vec2 anchor,
+                                                                    float depth, FlipEnum flip) {
+    platform::DrawCommand& q = Queue(image, 4);
+    SetQuad(q, image, depth, drawColor);
     if (image->IsCustomImage()) {
         // Off-screen pictures are stored upside down.
         static const FlipEnum toggled[4] = {FLIP_Y, FLIP_XY, FLIP_NONE, FLIP_X};
@@ -112,10 +116,27 @@ void PolygonDrawing::Draw(GameImage* image, b2Vec2 pos, float width, float heigh
     // The whole image, by flip (strip order as in SetQuadTexCoords).
     static const float kWhole[4][8] = {
         {0, 1, 0, 0, 1, 1, 1, 0}, {1, 1, 1, 0, 0, 1, 0, 0}, {0, 0, 0, 1, 1, 0, 1, 1}, {1, 0, 1, 1, 0, 0, 0, 1}};
-    std::copy(kWhole[flip], kWhole[flip] + 8, c.texCoords);
+    std::copy(kWhole[flip], kWhole[flip] + 8, q.texCoords);
     if (flip & FLIP_X) anchor.x = -anchor.x;
     if (flip & FLIP_Y) anchor.y = -anchor.y;
-    Visit(c, image, pos, width, height, angle, anchor);
+    Place(q, image, pos, width, height, anchor, c, s);
+}
+
+void PolygonDrawing::Draw(GameImage* image, b2Vec2 pos, float width, float height, float angle, b2Vec2 anchor,
+                          float depth, FlipEnum flip) {
+    if (!image || !image->texture || !camera) return;
+    if (!IsDrawable(pos, anchor, width, height)) return;
+    float c, s;
+    platform::NodeTransform::Turn(-(ANGLE_RATIO * angle), c, s);
+    DrawQuad(image, pos, width, height, c, s, anchor, depth, flip);
+}
+
+void PolygonDrawing::DrawTurned(GameImage* image, b2Vec2 pos, float width, float height, b2Vec2 direction,
+                                b2Vec2 anchor, float depth, FlipEnum flip) {
+    if (!image || !image->texture || !camera) return;
+    if (!IsDrawable(pos, anchor, width, height)) return;
+    // The node turns clockwise for positive degrees: its sine is the direction's negated.
+    DrawQuad(image, pos, width, height, direction.x, -direction.y, anchor, depth, flip);
 }
 
 void PolygonDrawing::DrawTile(GameImage* image, b2Vec2 pos, float angle, float width, float height, float tileWidth,

@@ -57,6 +57,12 @@ public:
 
     void Draw(GameImage* image, b2Vec2 pos, float width, float height, float angle, b2Vec2 anchor, float depth,
               FlipEnum flip);
+    // Draw, turned to a unit direction (cos, sin of the turn, counter-clockwise from +x)
+    // instead of an angle: what a stick between two points takes, without the angle's
+    // round trip. The turn is the direction's own, where Draw's angle passes through the
+    // engine's degrees (ANGLE_RATIO, a few millionths off a radian).
+    void DrawTurned(GameImage* image, b2Vec2 pos, float width, float height, b2Vec2 direction, b2Vec2 anchor,
+                    float depth, FlipEnum flip);
     void DrawTile(GameImage* image, b2Vec2 pos, float angle, float width, float height, float tileWidth,
                   float tileHeight, float depth, FlipEnum flip);
     // A convex polygon of 3 to 8 points (relative to pos, world units) filled with the
@@ -83,6 +89,12 @@ private:
     // Places the quad as a node and writes its transform into the queued command.
     void Visit(platform::DrawCommand& queued, GameImage* image, b2Vec2 pos, float width, float height, float angle,
                b2Vec2 anchor);
+    // Visit with the node's turn given as its cosine and sine (NodeTransform::Turn).
+    void Place(platform::DrawCommand& queued, GameImage* image, b2Vec2 pos, float width, float height, b2Vec2 anchor,
+               float c, float s);
+    // Draw and DrawTurned: a quad of the whole image, the node turned by (c, s).
+    void DrawQuad(GameImage* image, b2Vec2 pos, float width, float height, float c, float s, b2Vec2 anchor, float depth,
+                  FlipEnum flip);
 
     platform::DrawCommand scratch_;
 };

@@ -175,12 +175,14 @@ void RDSkin::DrawPoint(GameGraphic* g, const b2Vec2& p) {
     pointSprite->Draw(g);
 }
 
+// The bar turned along b - a, straight from the direction (a zero-length bar lies along
+// +x, as atan2(0, 0) would turn it); its angle field is not kept.
 void RDSkin::DrawLine(GameGraphic* g, const b2Vec2& a, const b2Vec2& b) {
     const b2Vec2 d = b - a;
-    barSprite->angle = std::atan2(d.y, d.x);
-    barSprite->width = d.Length();
+    const float length = d.Length();
+    barSprite->width = length;
     barSprite->position = 0.5f * (a + b);
-    barSprite->Draw(g);
+    barSprite->DrawTurned(g, length > 0 ? b2Vec2(d.x / length, d.y / length) : b2Vec2(1, 0));
 }
 
 GameSprite* RDSkin::SpriteOfAttack(AttackTypeEnum type) const {

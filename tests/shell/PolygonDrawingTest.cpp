@@ -161,6 +161,34 @@ TEST_F(Drawing, CullsByTheEnlargedSquareStrictlyOnBothSides) {
     EXPECT_EQ(g.polygonDrawing.UsedCommands(), 1);
 }
 
+// A stick turned to its direction lands where the same quad turned by that direction's
+// angle does, all round the circle and whatever the flip and anchor: within a millionth of
+// the quad's size (the angle passes through the engine's degrees, a few millionths off).
+TEST_F(Drawing, AQuadTurnedToADirectionLandsAsTurnedByItsAngle) {
+    GameImage* img = stage.Solid(16, 4, {255, 255, 255, 255});
+    const b2Vec2 anchor(0.25f, -0.5f);
+    int n = 0;
+    for (int k = -12; k <= 12; ++k) {
+        const float angle = 0.2618f * static_cast<float>(k) + 0.01f;  // every 15 degrees, past both ends
+        const b2Vec2 direction(std::cos(angle), std::sin(angle));
+        const FlipEnum flip = static_cast<FlipEnum>((k + 12) % 4);
+        g.Draw(img, b2Vec2(3, -2), 9, 2, angle, anchor, 0.5f, flip);
+        g.DrawTurned(img, b2Vec2(3, -2), 9, 2, direction, anchor, 0.5f, flip);
+        n += 2;
+    }
+    stage.Render();
+    auto draws = stage.Log()->Draws();
+    ASSERT_EQ(static_cast<int>(draws.size()), n);
+    const float size = 9 * stage.graphic.camera->scale;  // the quad's width on the screen
+    for (int i = 0; i < n; i += 2) {
+        EXPECT_EQ(Uv(draws[i]), Uv(draws[i + 1])) << i;
+        for (int v = 0; v < 4; ++v) {
+            const b2Vec2 byAngle = Screen(draws[i], v), byDirection = Screen(draws[i + 1], v);
+            EXPECT_LT((byAngle - byDirection).Length(), 1e-5f * size) << "quad " << i / 2 << " corner " << v;
+        }
+    }
+}
+
 TEST_F(Drawing, ThePoolGrowsToTheLargestFrameAndIsReused) {
     GameImage* img = stage.Solid(4, 4, {255, 255, 255, 255});
     for (int i = 0; i < 300; ++i) g.Draw(img, b2Vec2(0, 0), 1, 1);
