@@ -179,6 +179,14 @@ void PhysicWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
     };
     const std::vector<ObserverEntry>& a = listOf(bodyA);
     const std::vector<ObserverEntry>& b = bodyB == bodyA ? none : listOf(bodyB);
+    if (a.size() + b.size() == 1) {
+        // Most contacts have one observer (a fighter's body on the ground): asked directly.
+        const bool ofA = !a.empty();
+        PhysicEventDelegate* observer = ofA ? a[0].observer : b[0].observer;
+        const bool handled = !observer->PreSolveContact(ofA ? bodyA : bodyB, ofA ? bodyB : bodyA, contact);
+        if (!handled && contact->IsEnabled()) ApplyOneWayRule(contact);
+        return;
+    }
     size_t i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
         if (j >= b.size() || (i < a.size() && a[i].order < b[j].order))
