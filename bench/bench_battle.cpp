@@ -11,15 +11,17 @@
 //   of the clock readings taken off. Heap allocations of the game's frame (operator new)
 //   are counted apart from those of the renderer's run (the recording backend), with the
 //   draw calls the renderer made and the damaging hits.
-// - frame pass: the whole frame as the game runs it (the world update and the draw
-//   submission) over 1200 frames, timed in blocks of 60 frames: one clock reading per
-//   block (a reading costs about a microsecond here); the renderer's queue is dropped
-//   instead of run. It runs before and after the bare pass, and the two are averaged.
-// - bare pass (a0): Box2D's b2World::Step of the same world with the world's contact and
-//   destruction listeners detached for the timed step, the rest of the frame untimed.
-//   Without the listeners the one-way platforms hold from below and the fighters' own
-//   platform rule is off, so this fight goes its own way after the warm-up (its hits are
-//   reported apart).
+// - alternating pass: two battles alive at once, measured by turns in blocks of 60 frames
+//   (1200 frames each), so that the machine's load weighs alike on both. In one the whole
+//   frame as the game runs it (the world update and the draw submission), one clock
+//   reading per block (a reading costs about a microsecond here; the renderer's queue is
+//   dropped instead of run). In the other the bare step (a0): Box2D's b2World::Step of the
+//   same world with the world's contact and destruction listeners detached for the timed
+//   step, the rest of the frame untimed. Each battle keeps the game's globals and its own
+//   random numbers while it runs, so both fight as they would alone: the framed one the
+//   parts pass's fight to the same end (same_fight). Without the listeners the one-way
+//   platforms hold from below and the fighters' own platform rule is off, so the bare
+//   fight goes its own way after the warm-up (its hits are reported apart).
 //
 // BM_BattleStrikes is the same fight with the hit-effect world plugins installed (smoke,
 // smack, dizzy stars, sound words, damage numbers), without (0) or with (1) lightning
@@ -33,6 +35,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -183,6 +186,21 @@ struct Battle {
         stage.physics.world->SetDestructionListener(&stage.physics);
     }
 
+    // Two battles may live at once: the game's globals (the context, the renderer) and the
+    // random numbers are this battle's between Enter and Leave, so that each fights as it
+    // would alone.
+    void Enter() {
+        GAME_CONTEXT = stage.context.get();
+        platform::Renderer::MakeCurrent(stage.host->GetRenderer());
+        seed48(random);
+    }
+    void Leave() {
+        unsigned short any[3] = {0, 0, 0};
+        const unsigned short* now = seed48(any);  // answers the state it replaces
+        std::copy(now, now + 3, random);
+        seed48(random);
+    }
+
     long Hits() const { return stage.screen.damagingHits; }
     // Where the fight stands: the sum of every hip's coordinates, which any change to the
     // fight's course moves (the same build of the same fight gives the same sum).
@@ -194,6 +212,7 @@ struct Battle {
     }
 
     FightStage stage;
+    unsigned short random[3] = {0, 0, 0};  // the random numbers' state while left
 };
 
 // Counts the lightning's hit reports, and the fighters struck in each frame.
@@ -271,7 +290,8 @@ struct Figures {
     double a = 0, b = 0, c = 0;
     double gameAllocations = 0, renderAllocations = 0, drawCalls = 0;
     double hitsPerSecond = 0, bareHitsPerSecond = 0;
-    double fingerprint = 0;  // of the parts pass's fight at its end
+    double fingerprint = 0;        // of the parts pass's fight at its end
+    double framedFingerprint = 0;  // of the timed frames' fight at its end
     bool ok = true;
 };
 
@@ -323,40 +343,47 @@ void PartsPass(int count, double readingCost, Figures& f) {
     f.fingerprint = battle.Fingerprint();
 }
 
-// The whole frame in blocks of frames, one clock reading per block.
-double FramePass(int count, Figures& f) {
-    Battle battle(count, platform::Backend::Recording, 1280, 720);
-    if (!(f.ok = battle.stage.started)) return 0;
-    double total = 0;
+// The frame and the bare step by turns, a block of 60 frames of one, then of the other,
+// in two battles alive at once, so that the machine's load weighs alike on both: the
+// frame timed per block (one clock reading per block), the bare step per step with its
+// listeners detached for the timed step only (the rest of its frame untimed).
+void AlternatePass(int count, double readingCost, Figures& f) {
+    Battle framed(count, platform::Backend::Recording, 1280, 720);
+    if (!(f.ok = framed.stage.started)) return;
+    framed.Leave();
+    Battle bare(count, platform::Backend::Recording, 1280, 720);
+    if (!(f.ok = bare.stage.started)) return;
+    bare.Leave();
+    const long bareHits = bare.Hits();
+    double frames = 0, steps = 0;
     for (int block = 0; block < kFrames / kBlock; ++block) {
+        framed.Enter();
         const double t0 = ThreadSeconds();
-        TimedFrames(battle, kBlock);
-        total += ThreadSeconds() - t0;
-    }
-    return total / kFrames;
-}
+        TimedFrames(framed, kBlock);
+        frames += ThreadSeconds() - t0;
+        framed.Leave();
 
-// The bare step, its listeners detached for the timed step only.
-void BarePass(int count, double readingCost, Figures& f) {
-    Battle battle(count, platform::Backend::Recording, 1280, 720);
-    if (!(f.ok = battle.stage.started)) return;
-    const long hits = battle.Hits();
-    double total = 0;
-    for (int i = 0; i < kFrames; ++i) {
-        battle.Detach();
-        const double t0 = ThreadSeconds();
-        TimedBareStep(battle);
-        const double t1 = ThreadSeconds();
-        battle.Attach();
-        total += t1 - t0 - readingCost;
-        battle.stage.physics.CheckBreakableJoint(0.5f);
-        battle.stage.physics.CheckPrismaticJoint();
-        battle.stage.ragdolls->Update(battle.stage.context.get());
-        battle.Draw();
-        battle.Drop();
+        bare.Enter();
+        for (int i = 0; i < kBlock; ++i) {
+            bare.Detach();
+            const double s0 = ThreadSeconds();
+            TimedBareStep(bare);
+            const double s1 = ThreadSeconds();
+            bare.Attach();
+            steps += s1 - s0 - readingCost;
+            bare.stage.physics.CheckBreakableJoint(0.5f);
+            bare.stage.physics.CheckPrismaticJoint();
+            bare.stage.ragdolls->Update(bare.stage.context.get());
+            bare.Draw();
+            bare.Drop();
+        }
+        bare.Leave();
     }
-    f.a0 = total / kFrames;
-    f.bareHitsPerSecond = PerSecond(battle.Hits() - hits, kFrames);
+    f.frame = frames / kFrames;
+    f.a0 = steps / kFrames;
+    f.bareHitsPerSecond = PerSecond(bare.Hits() - bareHits, kFrames);
+    f.framedFingerprint = framed.Fingerprint();
+    bare.Enter();  // each battle ends with its own globals, the last made first
 }
 
 void BM_Battle(benchmark::State& state) {
@@ -364,13 +391,8 @@ void BM_Battle(benchmark::State& state) {
     Figures f;
     for (auto _ : state) {
         const double readingCost = ReadingCost();
-        // The frame measured before and after the bare step: a load that drifts evenly
-        // weighs on both alike.
         PartsPass(count, readingCost, f);
-        const double before = f.ok ? FramePass(count, f) : 0;
-        if (f.ok) BarePass(count, readingCost, f);
-        const double after = f.ok ? FramePass(count, f) : 0;
-        f.frame = 0.5 * (before + after);
+        if (f.ok) AlternatePass(count, readingCost, f);
         if (!f.ok) {
             state.SkipWithError("the stage did not start");
             return;
@@ -391,6 +413,8 @@ void BM_Battle(benchmark::State& state) {
     state.counters["hits_per_s"] = f.hitsPerSecond;
     state.counters["bare_hits_per_s"] = f.bareHitsPerSecond;
     state.counters["fight"] = f.fingerprint;
+    // 1 when the timed frames fought the parts pass's fight to the same end.
+    state.counters["same_fight"] = f.fingerprint == f.framedFingerprint ? 1 : 0;
 }
 
 // One repetition is every pass; run with repetitions and take medians.
@@ -431,16 +455,15 @@ BENCHMARK(BM_BattleStrikes)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// For callgrind, which counts instructions whatever the machine's load: one frame pass
-// and one bare pass. The ratio is the inclusive count of TimedFrames over that of
+// For callgrind, which counts instructions whatever the machine's load: the alternating
+// pass alone. The ratio is the inclusive count of TimedFrames over that of
 // TimedBareStep (1200 calls each, a frame or a step per call in a block of 60); see
 // bench/README.md for the command.
 void BM_BattleInstructions(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Figures f;
     for (auto _ : state) {
-        FramePass(count, f);
-        if (f.ok) BarePass(count, 0, f);
+        AlternatePass(count, 0, f);
         if (!f.ok) {
             state.SkipWithError("the stage did not start");
             return;
