@@ -8,9 +8,8 @@
 #include "shell/GameGraphic.h"
 
 RDSkillFire::RDSkillFire(PhysicWorld* physicWorld)
-    : world(physicWorld), aura(new FireSkillAura(AuraDrawing::MakeSprite("game_images/rdworld/fire_aura"))) {
-    type = SKILL_FIRE;
-    soundManager = GAME_CONTEXT ? GAME_CONTEXT->soundManager : nullptr;
+    : RDShotSkill(physicWorld, SKILL_FIRE, GameColor(1, 0.3f, 0, 1)),
+      aura(new FireSkillAura(AuraDrawing::MakeSprite("game_images/rdworld/fire_aura"))) {
     pairs.reserve(5);
     SetColor(color);
 }
@@ -51,34 +50,9 @@ void RDSkillFire::SetColor(const GameColor& colour) {
     aura->SetColor(colour);
 }
 
-void RDSkillFire::Update(GameContext* context) {
-    if (!active && color.a <= 0) return;
-    RDBone* bone = delegate ? delegate->GetBone() : nullptr;
-    if (!bone) return;
-    const AttackTypeEnum attack = bone->GetAttackType();
-    if (attack != ATTACK_LEFT_HAND && attack != ATTACK_RIGHT_HAND) {
-        lastAttackDuration = 0;
-        return;
-    }
-    if (bone->GetAttackDuration() > lastAttackDuration) newSwing = true;
-    lastAttackDuration = bone->GetAttackDuration();
-    if (!auraOnly) {
-        bone->DisableHitting();
-        if (newSwing && bone->IsReachAttackTarget()) {
-            newSwing = false;
-            StartFire(attack == ATTACK_LEFT_HAND ? BODY_LEFT_HAND_BOX : BODY_RIGHT_HAND_BOX);
-        }
-    }
-    if (!active) color.a -= 0.05f * GameContext::FrameFactorOf(context);
-}
+void RDSkillFire::Update(GameContext* context) { UpdateShots(GameContext::FrameFactorOf(context)); }
 
-void RDSkillFire::StartFire(BodyTypeEnum hand) {
-    if (!delegate) return;
-    auto* item = new RDItemFire(world, b2Vec2(0, 0));
-    item->SetGameSoundText(soundText);
-    item->power = power;
-    delegate->TakeItem(item, hand);
-}
+RDItem* RDSkillFire::MakeShot() { return new RDItemFire(world, b2Vec2(0, 0)); }
 
 void RDSkillFire::Draw(GameGraphic* graphic) {
     if (!graphic) return;

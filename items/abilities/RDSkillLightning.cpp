@@ -18,9 +18,8 @@ const BodyTypeEnum AURA_BODIES[7] = {BODY_HEAD, BODY_LEFT_HAND, BODY_CHEST,     
 }  // namespace
 
 RDSkillLightning::RDSkillLightning(PhysicWorld* physicWorld)
-    : world(physicWorld), sprite(AuraDrawing::MakeSprite("game_images/rdworld/lightning_aura")) {
-    type = SKILL_LIGHTNING;
-    soundManager = GAME_CONTEXT ? GAME_CONTEXT->soundManager : nullptr;
+    : RDShotSkill(physicWorld, SKILL_LIGHTNING, GameColor(0.45f, 0.68f, 0.77f, 0)),
+      sprite(AuraDrawing::MakeSprite("game_images/rdworld/lightning_aura")) {
     bodies.reserve(7);
     shuffle.reserve(7);
 }
@@ -68,34 +67,11 @@ void RDSkillLightning::Update(GameContext* context) {
             reshuffleTimer -= f;
         }
     }
-    if (!active && color.a <= 0) return;
-    if (reshuffle) UpdateAuraLightningPoint();
-    RDBone* bone = delegate ? delegate->GetBone() : nullptr;
-    if (!bone) return;
-    const AttackTypeEnum attack = bone->GetAttackType();
-    if (attack != ATTACK_LEFT_HAND && attack != ATTACK_RIGHT_HAND) {
-        lastAttackDuration = 0;
-        return;
-    }
-    if (bone->GetAttackDuration() > lastAttackDuration) newSwing = true;
-    lastAttackDuration = bone->GetAttackDuration();
-    if (!auraOnly) {
-        bone->DisableHitting();
-        if (newSwing && bone->IsReachAttackTarget()) {
-            newSwing = false;
-            StartFire(attack == ATTACK_LEFT_HAND ? BODY_LEFT_HAND_BOX : BODY_RIGHT_HAND_BOX);
-        }
-    }
-    if (!active) color.a -= 0.05f * f;
+    if (reshuffle) UpdateAuraLightningPoint();  // only while active: never faded then
+    UpdateShots(f);
 }
 
-void RDSkillLightning::StartFire(BodyTypeEnum hand) {
-    if (!delegate) return;
-    auto* item = new RDItemLightning(world, b2Vec2(0, 0));
-    item->SetGameSoundText(soundText);
-    item->power = power;
-    delegate->TakeItem(item, hand);
-}
+RDItem* RDSkillLightning::MakeShot() { return new RDItemLightning(world, b2Vec2(0, 0)); }
 
 void RDSkillLightning::Draw(GameGraphic* graphic) {
     if (!graphic) return;
