@@ -49,14 +49,6 @@ void RedrawCanvas(GameCustomImage* canvas, F drawFigure) {
     graphic->RestoreColor();
 }
 
-// Scales the part so that the body fills the canvas's height; returns that factor.
-float FitBodyToCanvas(GameSprite* body, GameCustomImage* canvas) {
-    if (!(body->baseHeight > 0) || !canvas) return 1;
-    const float k = canvas->worldHeight / body->baseHeight;
-    body->SetScale(k);
-    return k;
-}
-
 // The anchor ratio that puts the pivot (x right, y down from the picture's top left, in
 // world units of the unscaled picture) on the sprite's position.
 b2Vec2 PivotAnchor(const GameSprite* part, float x, float y) {
@@ -123,15 +115,53 @@ void SpaceAstronaut::ReturnCanvas(GameCustomImage* canvas) {
     if (canvas) ASTRONAUT_CANVAS_POOL.push_back(canvas);
 }
 
-// ---- the greeting astronaut -------------------------------------------------------------
+// ---- what both share --------------------------------------------------------------------
 
-HiAstronaut::HiAstronaut(b2Vec2 from, b2Vec2 to, float area)
+CanvasAstronaut::CanvasAstronaut(const char* bodyPicture, float area)
     : actionManager(new GameActionManager()),
       canvas(GetCanvas()),
       sprite(CanvasSprite(canvas)),
-      body(NewSpaceSprite("game_images/scene/hi_astronaut/body")),
-      hand(NewSpaceSprite("game_images/scene/hi_astronaut/left_hand")),
-      areaWidth(area) {
+      body(NewSpaceSprite(bodyPicture)),
+      areaWidth(area) {}
+
+CanvasAstronaut::~CanvasAstronaut() {
+    ReturnCanvas(canvas);
+    delete actionManager;
+    delete sprite;
+    delete body;
+}
+
+b2Vec2 CanvasAstronaut::GetPosition() { return sprite->position; }
+
+void CanvasAstronaut::Draw(GameGraphic* graphic) { DrawTinted(graphic, sprite, color); }
+
+void CanvasAstronaut::DidFinishAction(int tag) {
+    if (tag == tiltTag) tiltTag = 0;
+}
+
+float CanvasAstronaut::FitBodyToCanvas() {
+    if (!(body->baseHeight > 0) || !canvas) return 1;
+    const float k = canvas->worldHeight / body->baseHeight;
+    body->SetScale(k);
+    return k;
+}
+
+void CanvasAstronaut::StartCrossing(b2Vec2 to) {
+    sprite->angle = 0;
+    tiltTag = actionManager->AddAction(sprite->angle, Tilt(), this);
+    velocity = (1.0f / kCrossingTicks) * (to - sprite->position);
+}
+
+void CanvasAstronaut::Drift() {
+    sprite->position += GameContext::GameTick() * velocity;
+    if (PastFarSide(sprite->position.x, sprite->width, velocity.x, SpaceCameraX(), areaWidth)) alive = false;
+}
+
+// ---- the greeting astronaut -------------------------------------------------------------
+
+HiAstronaut::HiAstronaut(b2Vec2 from, b2Vec2 to, float area)
+    : CanvasAstronaut("game_images/scene/hi_astronaut/body", area),
+      hand(NewSpaceSprite("game_images/scene/hi_astronaut/left_hand")) {
     const float width = sprite->width;
     if (from.x < to.x) {
         from.x -= width / 2;
@@ -141,31 +171,17 @@ HiAstronaut::HiAstronaut(b2Vec2 from, b2Vec2 to, float area)
         to.x -= width / 2;
     }
     sprite->position = from;
-    const float k = FitBodyToCanvas(body, canvas);
+    const float k = FitBodyToCanvas();
     hand->SetScale(k);
     handOffset = BodyPoint(body, 3.2f, 16, k);
     hand->anchor = PivotAnchor(hand, 7.9f, 8.5f);
     color = RandomSpaceTint();
     hand->angle = -1.0472f;
-    sprite->angle = 0;
     actionManager->AddAction(hand->angle, Swing(-1.0472f, 0, 100), nullptr);
-    tiltTag = actionManager->AddAction(sprite->angle, Tilt(), this);
-    velocity = (1.0f / kCrossingTicks) * (to - from);
+    StartCrossing(to);
 }
 
-HiAstronaut::~HiAstronaut() {
-    ReturnCanvas(canvas);
-    delete actionManager;
-    delete sprite;
-    delete body;
-    delete hand;
-}
-
-b2Vec2 HiAstronaut::GetPosition() { return sprite->position; }
-
-void HiAstronaut::DidFinishAction(int tag) {
-    if (tag == tiltTag) tiltTag = 0;
-}
+HiAstronaut::~HiAstronaut() { delete hand; }
 
 void HiAstronaut::Update() {
     RedrawCanvas(canvas, [this](GameGraphic* graphic) {
@@ -174,24 +190,17 @@ void HiAstronaut::Update() {
         hand->position = body->position + handOffset;
         hand->Draw(graphic);
     });
-    sprite->position += GameContext::GameTick() * velocity;
-    if (PastFarSide(sprite->position.x, sprite->width, velocity.x, SpaceCameraX(), areaWidth)) alive = false;
+    Drift();
 }
-
-void HiAstronaut::Draw(GameGraphic* graphic) { DrawTinted(graphic, sprite, color); }
 
 // ---- the waving astronaut ---------------------------------------------------------------
 
 WavingAstronaut::WavingAstronaut(b2Vec2 from, b2Vec2 to, float area)
-    : actionManager(new GameActionManager()),
-      canvas(GetCanvas()),
-      sprite(CanvasSprite(canvas)),
-      body(NewSpaceSprite("game_images/scene/waving_astronaut/body")),
+    : CanvasAstronaut("game_images/scene/waving_astronaut/body", area),
       leftHand(NewSpaceSprite("game_images/scene/waving_astronaut/left_hand")),
-      rightHand(NewSpaceSprite("game_images/scene/waving_astronaut/right_hand")),
-      areaWidth(area) {
+      rightHand(NewSpaceSprite("game_images/scene/waving_astronaut/right_hand")) {
     sprite->position = from;
-    const float k = FitBodyToCanvas(body, canvas);
+    const float k = FitBodyToCanvas();
     leftHand->SetScale(k);
     rightHand->SetScale(k);
     leftHandOffset = BodyPoint(body, 7.4f, 16.1f, k);
@@ -201,26 +210,14 @@ WavingAstronaut::WavingAstronaut(b2Vec2 from, b2Vec2 to, float area)
     color = RandomSpaceTint();
     leftHand->angle = -0.5236f;
     rightHand->angle = 0.5236f;
-    sprite->angle = 0;
     actionManager->AddAction(leftHand->angle, Swing(-0.5236f, 0.5236f, 100), nullptr);
     actionManager->AddAction(rightHand->angle, Swing(0.5236f, -0.5236f, 100), nullptr);
-    tiltTag = actionManager->AddAction(sprite->angle, Tilt(), this);
-    velocity = (1.0f / kCrossingTicks) * (to - from);
+    StartCrossing(to);
 }
 
 WavingAstronaut::~WavingAstronaut() {
-    ReturnCanvas(canvas);
-    delete actionManager;
-    delete sprite;
-    delete body;
     delete leftHand;
     delete rightHand;
-}
-
-b2Vec2 WavingAstronaut::GetPosition() { return sprite->position; }
-
-void WavingAstronaut::DidFinishAction(int tag) {
-    if (tag == tiltTag) tiltTag = 0;
 }
 
 void WavingAstronaut::Update() {
@@ -232,11 +229,8 @@ void WavingAstronaut::Update() {
         rightHand->position = body->position + rightHandOffset;
         rightHand->Draw(graphic);
     });
-    sprite->position += GameContext::GameTick() * velocity;
-    if (PastFarSide(sprite->position.x, sprite->width, velocity.x, SpaceCameraX(), areaWidth)) alive = false;
+    Drift();
 }
-
-void WavingAstronaut::Draw(GameGraphic* graphic) { DrawTinted(graphic, sprite, color); }
 
 // ---- the collection ---------------------------------------------------------------------
 
@@ -252,14 +246,8 @@ void SpaceAstronauts::Update(float t) {
         SpawAstronaut();
         nextSpawn += GameUtility::RandomFloat(300, 500);
     }
-    for (int i = static_cast<int>(astronauts.size()) - 1; i >= 0; --i) {
-        SpaceAstronaut* a = astronauts[static_cast<std::size_t>(i)];
-        a->Update();
-        if (!a->alive || a->GetPosition().y < t - areaHeight / 2) {
-            delete a;
-            astronauts.erase(astronauts.begin() + i);
-        }
-    }
+    UpdateAndDeleteOver(astronauts,
+                        [&](SpaceAstronaut* a) { return !a->alive || a->GetPosition().y < t - areaHeight / 2; });
 }
 
 void SpaceAstronauts::Draw(GameGraphic* graphic) {

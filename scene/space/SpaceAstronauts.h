@@ -44,55 +44,65 @@ public:
     bool alive = true;
 };
 
-// An astronaut raising a greeting hand: it waves every 100 ticks, tilts by 30 degrees
-// over its crossing of 2000 world ticks and is mirrored half of the time (the hand then
-// on the other side). Starts and ends just outside the area.
-class HiAstronaut : public SpaceAstronaut, public ActionItemDelegate {
+// What the two astronauts share: a canvas from the pool shown by a sprite (mirrored half
+// of the time, 12 to 14 wide) at half opacity in a space tint, a body picture scaled to
+// fill the canvas, a tilt by 30 degrees over a crossing of 2000 world ticks, and the end
+// once past the far side of the area. Owns its action manager, sprites and (back to the
+// pool) its canvas.
+class CanvasAstronaut : public SpaceAstronaut, public ActionItemDelegate {
+public:
+    ~CanvasAstronaut() override;
+
+    b2Vec2 GetPosition() override;
+    void Draw(GameGraphic* graphic) override;
+    void DidFinishAction(int tag) override;
+
+    GameActionManager* actionManager;
+    int tiltTag = 0;
+    GameCustomImage* canvas;
+    GameSprite* sprite;
+    GameSprite* body;
+    GameColor color;
+    float areaWidth;
+    b2Vec2 velocity;
+
+protected:
+    CanvasAstronaut(const char* bodyPicture, float areaWidth);
+
+    // The body scaled to fill the canvas's height; returns that factor.
+    float FitBodyToCanvas();
+    // The tilt and the velocity of the crossing from the sprite's position to there.
+    void StartCrossing(b2Vec2 to);
+    // One tick of the crossing; not alive once past the far side.
+    void Drift();
+};
+
+// An astronaut raising a greeting hand: it waves every 100 ticks and is mirrored half of
+// the time (the hand then on the other side). Starts and ends just outside the area.
+class HiAstronaut : public CanvasAstronaut {
 public:
     HiAstronaut(b2Vec2 from, b2Vec2 to, float areaWidth);
     ~HiAstronaut() override;
 
-    b2Vec2 GetPosition() override;
     void Update() override;
-    void Draw(GameGraphic* graphic) override;
-    void DidFinishAction(int tag) override;
 
-    GameActionManager* actionManager;
-    int tiltTag = 0;
-    GameCustomImage* canvas;
-    GameSprite* sprite;
-    GameSprite* body;
     GameSprite* hand;
-    GameColor color;
     b2Vec2 handOffset;
-    float areaWidth;
-    b2Vec2 velocity;
 };
 
 // An astronaut swinging both arms, the far one behind its body; it starts exactly at its
 // spawn point, tilts and crosses like the greeting one.
-class WavingAstronaut : public SpaceAstronaut, public ActionItemDelegate {
+class WavingAstronaut : public CanvasAstronaut {
 public:
     WavingAstronaut(b2Vec2 from, b2Vec2 to, float areaWidth);
     ~WavingAstronaut() override;
 
-    b2Vec2 GetPosition() override;
     void Update() override;
-    void Draw(GameGraphic* graphic) override;
-    void DidFinishAction(int tag) override;
 
-    GameActionManager* actionManager;
-    int tiltTag = 0;
-    GameCustomImage* canvas;
-    GameSprite* sprite;
-    GameSprite* body;
     GameSprite* leftHand;
     GameSprite* rightHand;
-    GameColor color;
     b2Vec2 leftHandOffset;
     b2Vec2 rightHandOffset;
-    float areaWidth;
-    b2Vec2 velocity;
 };
 
 // The astronauts of the backdrop: one starts each time the climb passes the next spawn

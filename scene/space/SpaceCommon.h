@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include <box2d/b2_math.h>
 
@@ -44,3 +46,23 @@ float WrapAroundCamera(float x, float size, float cameraX, float areaWidth);
 // Whether something at x, size wide, moving with vx, has left the area around the camera
 // on the side it travels towards.
 bool PastFarSide(float x, float size, float vx, float cameraX, float areaWidth);
+
+// Updates a collection's figures, the last first, and deletes each that `over` then
+// answers true for (the collection owns them).
+template <class Figure, class Over>
+void UpdateAndDeleteOver(std::vector<Figure*>& figures, Over over) {
+    for (std::size_t i = figures.size(); i-- > 0;) {
+        Figure* figure = figures[i];
+        figure->Update();
+        if (over(figure)) {
+            delete figure;
+            figures.erase(figures.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+// The same for the figures that are no longer alive.
+template <class Figure>
+void UpdateAndDeleteDead(std::vector<Figure*>& figures) {
+    UpdateAndDeleteOver(figures, [](const Figure* figure) { return !figure->alive; });
+}

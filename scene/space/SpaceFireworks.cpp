@@ -198,22 +198,8 @@ void SpaceFireworks::SpawFirework() {
 
 void SpaceFireworks::Update(float t) {
     travelled = t;
-    for (int i = static_cast<int>(ships.size()) - 1; i >= 0; --i) {
-        CongratShip* s = ships[static_cast<std::size_t>(i)];
-        s->Update();
-        if (!s->alive) {
-            delete s;
-            ships.erase(ships.begin() + i);
-        }
-    }
-    for (int i = static_cast<int>(fireworks.size()) - 1; i >= 0; --i) {
-        SpaceFirework* f = fireworks[static_cast<std::size_t>(i)];
-        f->Update();
-        if (!f->alive) {
-            delete f;
-            fireworks.erase(fireworks.begin() + i);
-        }
-    }
+    UpdateAndDeleteDead(ships);
+    UpdateAndDeleteDead(fireworks);
 }
 
 void SpaceFireworks::Draw(GameGraphic* graphic) {

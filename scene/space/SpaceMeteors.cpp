@@ -114,14 +114,7 @@ void SpaceMeteors::Update(float t) {
         SpawMeteor();
         nextSpawn += GameUtility::RandomFloat(100, 200);
     }
-    for (int i = static_cast<int>(meteors.size()) - 1; i >= 0; --i) {
-        SpaceMeteor* m = meteors[static_cast<std::size_t>(i)];
-        m->Update();
-        if (!m->alive) {
-            delete m;
-            meteors.erase(meteors.begin() + i);
-        }
-    }
+    UpdateAndDeleteDead(meteors);
 }
 
 void SpaceMeteors::Draw(GameGraphic* graphic) {

@@ -140,14 +140,7 @@ void SpaceSatellites::Update(float t) {
         SpawShip();
         nextSpawn += GameUtility::RandomFloat(50, 150);
     }
-    for (int i = static_cast<int>(satellites.size()) - 1; i >= 0; --i) {
-        SpaceSatellite* s = satellites[static_cast<std::size_t>(i)];
-        s->Update();
-        if (!s->alive) {
-            delete s;
-            satellites.erase(satellites.begin() + i);
-        }
-    }
+    UpdateAndDeleteDead(satellites);
 }
 
 void SpaceSatellites::Draw(GameGraphic* graphic) {
