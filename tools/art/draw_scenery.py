@@ -7,35 +7,6 @@ import random
 from svg import *
 
 
-def circle(cx, cy, r, fill, stroke=None, sw=0, extra=""):
-    s = f' stroke="{stroke}" stroke-width="{fmt(sw)}"' if stroke else ""
-    return f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="{fill}"{s}{extra}/>'
-
-
-def path(d, fill="none", stroke=None, sw=0, extra=""):
-    s = (f' stroke="{stroke}" stroke-width="{fmt(sw)}" stroke-linejoin="round" stroke-linecap="round"'
-         if stroke else "")
-    return f'<path d="{d}" fill="{fill}"{s}{extra}/>'
-
-
-def poly(points, fill, stroke=None, sw=0, extra=""):
-    s = f' stroke="{stroke}" stroke-width="{fmt(sw)}" stroke-linejoin="round"' if stroke else ""
-    return f'<polygon points="{pts(points)}" fill="{fill}"{s}{extra}/>'
-
-
-def blob_d(cx, cy, r, n, rng, rough=0.18):
-    p = []
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        rr = r * (1 + rng.uniform(-rough, rough))
-        p.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    d = f"M{fmt((p[0][0] + p[-1][0]) / 2)},{fmt((p[0][1] + p[-1][1]) / 2)}"
-    for i in range(n):
-        q, nx = p[i], p[(i + 1) % n]
-        d += f" Q{fmt(q[0])},{fmt(q[1])} {fmt((q[0] + nx[0]) / 2)},{fmt((q[1] + nx[1]) / 2)}"
-    return d + " Z"
-
-
 S = "game_images/map/scenery/"
 
 # ---- a breaking crate's splinter: a wooden shard
@@ -55,7 +26,7 @@ def explosion(frame):
         for _ in range(7):
             a = rng.uniform(0, 2 * math.pi)
             d = rng.uniform(24, 46) * grow
-            out += path(blob_d(c + d * math.cos(a), c + d * math.sin(a) - 3 * frame, rng.uniform(20, 28) * grow, 9, rng),
+            out += path(blob(c + d * math.cos(a), c + d * math.sin(a) - 3 * frame, rng.uniform(20, 28) * grow, 9, rng),
                         CLOUD, extra=f' opacity="{fmt(smoke)}"')
     if fire > 0:
         jitter = [1.0, 0.8, 0.95, 0.7, 1.05, 0.85, 0.9, 0.75]

@@ -17,36 +17,6 @@ MID = "#8a8a8a"          # a darker grey of tinted art (v = 0.54)
 LINE = T_LINE            # dark lines that stay dark under any tint
 
 
-def circle(cx, cy, r, fill, stroke=None, sw=0, extra=""):
-    s = f' stroke="{stroke}" stroke-width="{fmt(sw)}"' if stroke else ""
-    return f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="{fill}"{s}{extra}/>'
-
-
-def path(d, fill="none", stroke=None, sw=0, extra=""):
-    s = f' stroke="{stroke}" stroke-width="{fmt(sw)}" stroke-linejoin="round" stroke-linecap="round"' if stroke else ""
-    return f'<path d="{d}" fill="{fill}"{s}{extra}/>'
-
-
-def poly(points, fill, stroke=None, sw=0, extra=""):
-    s = f' stroke="{stroke}" stroke-width="{fmt(sw)}" stroke-linejoin="round"' if stroke else ""
-    return f'<polygon points="{pts(points)}" fill="{fill}"{s}{extra}/>'
-
-
-def blob(cx, cy, r, n, rng, rough=0.18):
-    """A closed, lumpy round path (rocks, nebula clouds)."""
-    p = []
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        rr = r * (1 + rng.uniform(-rough, rough))
-        p.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    d = f"M{fmt((p[0][0] + p[-1][0]) / 2)},{fmt((p[0][1] + p[-1][1]) / 2)}"
-    for i in range(n):
-        q = p[i]
-        nx = p[(i + 1) % n]
-        d += f" Q{fmt(q[0])},{fmt(q[1])} {fmt((q[0] + nx[0]) / 2)},{fmt((q[1] + nx[1]) / 2)}"
-    return d + " Z"
-
-
 # ---- backdrops: 1024 x 1024 tiles (102.4 world units), seamless both ways ------------------
 T = 1024
 

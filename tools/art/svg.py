@@ -87,3 +87,34 @@ def star(cx, cy, r_out, r_in, n, rot=-90.0, jitter=None):
         a = math.radians(rot + i * 180.0 / n)
         out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
     return out
+
+
+# Shapes with an optional stroke (rounded joins; paths also round caps). A script with
+# other defaults defines its own of the same name.
+def circle(cx, cy, r, fill, stroke=None, sw=0, extra=""):
+    s = f' stroke="{stroke}" stroke-width="{fmt(sw)}"' if stroke else ""
+    return f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="{fill}"{s}{extra}/>'
+
+
+def path(d, fill="none", stroke=None, sw=0, extra=""):
+    s = f' stroke="{stroke}" stroke-width="{fmt(sw)}" stroke-linejoin="round" stroke-linecap="round"' if stroke else ""
+    return f'<path d="{d}" fill="{fill}"{s}{extra}/>'
+
+
+def poly(points, fill, stroke=None, sw=0, extra=""):
+    s = f' stroke="{stroke}" stroke-width="{fmt(sw)}" stroke-linejoin="round"' if stroke else ""
+    return f'<polygon points="{pts(points)}" fill="{fill}"{s}{extra}/>'
+
+
+def blob(cx, cy, r, n, rng, rough=0.18):
+    """A closed, lumpy round path of n points (rocks, clouds, smoke) from the random rng."""
+    p = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        rr = r * (1 + rng.uniform(-rough, rough))
+        p.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    d = f"M{fmt((p[0][0] + p[-1][0]) / 2)},{fmt((p[0][1] + p[-1][1]) / 2)}"
+    for i in range(n):
+        q, nx = p[i], p[(i + 1) % n]
+        d += f" Q{fmt(q[0])},{fmt(q[1])} {fmt((q[0] + nx[0]) / 2)},{fmt((q[1] + nx[1]) / 2)}"
+    return d + " Z"
