@@ -6,6 +6,7 @@
 #include "items/weapons/RDItemClaw.h"
 #include "items/weapons/RDItemGlove.h"
 #include "shell/GameSprite.h"
+#include "tests/items/ArmedHero.h"
 #include "tests/support/ItemStage.h"
 
 namespace {
@@ -14,14 +15,8 @@ constexpr float PI = 3.14159265f;
 
 float Wrap(float a) { return std::remainder(a, 2 * PI); }
 
-class Worn : public ::testing::Test {
+class Worn : public ArmedHero {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(stage.started);
-        stage.Floor();
-        hero = stage.AddFighter(0);
-        stage.Tick(30);
-    }
     // Touching contacts of the item's body with the fighter's (non-sensor) bodies.
     static int Touching(RDItemMelee* item, Ragdoll* fighter) {
         int n = 0;
@@ -31,9 +26,6 @@ protected:
         }
         return n;
     }
-
-    ItemStage stage;
-    Ragdoll* hero = nullptr;
 };
 
 TEST_F(Worn, AClawPointsAlongItsHandAndIsMirroredInTheLeftOne) {

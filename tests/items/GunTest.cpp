@@ -8,18 +8,13 @@
 #include "items/weapons/RDItemSniper.h"
 #include "shell/GameSprite.h"
 #include "shell/GameUtility.h"
+#include "tests/items/ArmedHero.h"
 #include "tests/support/ItemStage.h"
 
 namespace {
 
-class Guns : public ::testing::Test {
+class Guns : public ArmedHero {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(stage.started);
-        stage.Floor();
-        hero = stage.AddFighter(0);
-        stage.Tick(30);
-    }
     // Punches with the right hand toward the point; ticks until the attack is over.
     void Shoot(b2Vec2 target, AttackTypeEnum hand = ATTACK_RIGHT_HAND) {
         ASSERT_TRUE(stage.Punch(hero, hand, target));
@@ -30,9 +25,6 @@ protected:
         for (int i = 0; i < limit && !stage.ItemsOf<RDItemGunBullet>().empty(); ++i) stage.Tick();
     }
     b2Vec2 Ahead(float dx, float dy = 2) { return hero->GetPosition() + b2Vec2(dx, dy); }
-
-    ItemStage stage;
-    Ragdoll* hero = nullptr;
 };
 
 // The bullet passes a fighter of the shooter's own group, hits the nearest fighter on its

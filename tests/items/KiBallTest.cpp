@@ -6,27 +6,19 @@
 #include "items/abilities/KiBall.h"
 #include "items/abilities/RDItemKiBall.h"
 #include "shell/GameSprite.h"
+#include "tests/items/ArmedHero.h"
 #include "tests/support/ItemStage.h"
 
 namespace {
 
-class Ki : public ::testing::Test {
+class Ki : public ArmedHero {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(stage.started);
-        stage.Floor();
-        hero = stage.AddFighter(0);
-        stage.Tick(30);
-    }
     // Punches toward the point until the ball has left the hand.
     void Launch(RDItemKiBall* ki, b2Vec2 target) {
         ASSERT_TRUE(stage.Punch(hero, ATTACK_RIGHT_HAND, target));
         for (int i = 0; i < 60 && !ki->released; ++i) stage.TickWithActions();
         ASSERT_TRUE(ki->released);
     }
-
-    ItemStage stage;
-    Ragdoll* hero = nullptr;
 };
 
 // Launched, the ball hangs where the punch left it for 8 frames while it grows from 4 to

@@ -6,18 +6,13 @@
 #include "shell/GameGlobals.h"
 #include "shell/GameSprite.h"
 #include "shell/GameUtility.h"
+#include "tests/items/ArmedHero.h"
 #include "tests/support/ItemStage.h"
 
 namespace {
 
-class Lazer : public ::testing::Test {
+class Lazer : public ArmedHero {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(stage.started);
-        stage.Floor();
-        hero = stage.AddFighter(0);
-        stage.Tick(30);
-    }
     // Fires the laser along the floor to the right; answers the frames until the shot.
     int Fire(RDItemLazer* laser) {
         EXPECT_TRUE(stage.Punch(hero, ATTACK_RIGHT_HAND, hero->GetPosition() + b2Vec2(100, 1.5f)));
@@ -28,9 +23,6 @@ protected:
         }
         return n;
     }
-
-    ItemStage stage;
-    Ragdoll* hero = nullptr;
 };
 
 // Every fighter along the 500-unit beam is hit once, however many bodies touch it; the

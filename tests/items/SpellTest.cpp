@@ -8,18 +8,13 @@
 #include "items/abilities/RDItemLightning.h"
 #include "items/effects/FireItemAura.h"
 #include "items/effects/RDExploreEffect.h"
+#include "tests/items/ArmedHero.h"
 #include "tests/support/ItemStage.h"
 
 namespace {
 
-class Spells : public ::testing::Test {
+class Spells : public ArmedHero {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(stage.started);
-        stage.Floor();
-        hero = stage.AddFighter(0);
-        stage.Tick(30);
-    }
     // Punches with the right hand toward the point until the item has left the hand.
     template <class Item>
     int Release(Item* item, b2Vec2 target) {
@@ -33,9 +28,6 @@ protected:
         return n;
     }
     b2Vec2 Ahead(float dx, float dy) { return hero->GetPosition() + b2Vec2(dx, dy); }
-
-    ItemStage stage;
-    Ragdoll* hero = nullptr;
 };
 
 // Thrown into empty space a fireball flies 100 world ticks at 1.6 units a tick and

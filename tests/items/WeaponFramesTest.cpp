@@ -2,6 +2,8 @@
 // headless GL backend to tests/frames/ under the build tree: real fighters in a stepped
 // world, filmed every few frames.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -66,69 +68,50 @@ bool Pink(const std::uint8_t* p) { return p[0] > 200 && p[1] < 200 && p[2] > 200
 bool Gold(const std::uint8_t* p) { return p[0] > 220 && p[1] > 160 && p[2] < 120; }
 bool Ki(const std::uint8_t* p) { return p[2] > 220 && p[0] < 200 && p[2] > p[0] + 30; }
 
-TEST(WeaponFrames, APistolShotAndASniperShot) {
-    for (bool sniper : {false, true}) {
-        Film film(sniper ? 1.2f : 2, sniper ? 40 : 12);
-        film.stage.AddFighter(22);
-        if (sniper) {
-            film.stage.AddFighter(50);
-            film.stage.AddFighter(78);
-        }
-        if (sniper)
-            film.Arm<RDItemSniper>();
-        else
-            film.Arm<RDItemGun>();
-        film.Shoot(film.hero->GetPosition() + b2Vec2(100, 1.5f), sniper ? 33 : 14, sniper ? 3 : 1);
-        ASSERT_TRUE(film.strip.Write(sniper ? "sniper_shot" : "pistol_shot"));
-        EXPECT_GT(film.Most(Warm), 20);  // the muzzle flash
-    }
+// One strip: where the camera looks, the victims' x, the item, the punch's target (ahead
+// of the hero, or at the first victim) and which frames are kept, and the least number of
+// pixels of the weapon's colour that some kept frame must show.
+struct FilmCase {
+    const char* strip;
+    float zoom, centreX;
+    std::vector<float> victims;
+    void (*arm)(Film&);
+    bool atVictim;
+    b2Vec2 aim;
+    int frames, every;
+    bool (*colour)(const std::uint8_t*);
+    int least;
+};
+
+template <class Item>
+void Arm(Film& film) {
+    film.Arm<Item>();
 }
 
-TEST(WeaponFrames, TheLaserBeam) {
-    Film film(1.2f, 40);
-    film.stage.AddFighter(30);
-    film.stage.AddFighter(60);
-    film.Arm<RDItemLazer>();
-    film.Shoot(film.hero->GetPosition() + b2Vec2(100, 1.5f), 28, 4);
-    ASSERT_TRUE(film.strip.Write("laser_beam"));
-    EXPECT_GT(film.Most(Pink), 400);
+class WeaponFrames : public ::testing::TestWithParam<FilmCase> {};
+
+TEST_P(WeaponFrames, ShowTheWeaponAtWork) {
+    const FilmCase& c = GetParam();
+    Film film(c.zoom, c.centreX);
+    std::vector<Ragdoll*> victims;
+    for (float x : c.victims) victims.push_back(film.stage.AddFighter(x));
+    c.arm(film);
+    film.Shoot((c.atVictim ? victims[0] : film.hero)->GetPosition() + c.aim, c.frames, c.every);
+    ASSERT_TRUE(film.strip.Write(c.strip));
+    EXPECT_GT(film.Most(c.colour), c.least);
 }
 
-TEST(WeaponFrames, AFireballAndItsBurst) {
-    Film film(2, 12);
-    film.stage.AddFighter(24);
-    film.Arm<RDItemFire>();
-    film.Shoot(film.hero->GetPosition() + b2Vec2(30, 1.5f), 42, 6);
-    ASSERT_TRUE(film.strip.Write("fireball"));
-    EXPECT_GT(film.Most(Warm), 100);
-}
-
-TEST(WeaponFrames, TheAirConeBlowsFightersAway) {
-    Film film(1.4f, 22);
-    film.stage.AddFighter(16);
-    film.stage.AddFighter(26);
-    film.Arm<RDItemAir>();
-    film.Shoot(film.hero->GetPosition() + b2Vec2(40, 1.5f), 42, 6);
-    ASSERT_TRUE(film.strip.Write("air_cone"));
-    EXPECT_GT(film.Most(Dark), 200);
-}
-
-TEST(WeaponFrames, ALightningStrike) {
-    Film film(2, 10);
-    Ragdoll* victim = film.stage.AddFighter(14);
-    film.Arm<RDItemLightning>();
-    film.Shoot(victim->GetPosition() + b2Vec2(0, 1), 42, 6);
-    ASSERT_TRUE(film.strip.Write("lightning_strike"));
-    EXPECT_GT(film.Most(Gold), 100);
-}
-
-TEST(WeaponFrames, AKiBallChargesFliesAndBursts) {
-    Film film(1.4f, 22);
-    film.stage.AddFighter(30);
-    film.Arm<RDItemKiBall>();
-    film.Shoot(film.hero->GetPosition() + b2Vec2(60, 1.5f), 42, 6);
-    ASSERT_TRUE(film.strip.Write("ki_ball"));
-    EXPECT_GT(film.Most(Ki), 100);
-}
+// Warm: the muzzle flash; dark: the wind; the laser pink, the lightning gold.
+INSTANTIATE_TEST_SUITE_P(
+    Strips, WeaponFrames,
+    ::testing::Values(
+        FilmCase{"pistol_shot", 2, 12, {22}, Arm<RDItemGun>, false, b2Vec2(100, 1.5f), 14, 1, Warm, 20},
+        FilmCase{"sniper_shot", 1.2f, 40, {22, 50, 78}, Arm<RDItemSniper>, false, b2Vec2(100, 1.5f), 33, 3, Warm, 20},
+        FilmCase{"laser_beam", 1.2f, 40, {30, 60}, Arm<RDItemLazer>, false, b2Vec2(100, 1.5f), 28, 4, Pink, 400},
+        FilmCase{"fireball", 2, 12, {24}, Arm<RDItemFire>, false, b2Vec2(30, 1.5f), 42, 6, Warm, 100},
+        FilmCase{"air_cone", 1.4f, 22, {16, 26}, Arm<RDItemAir>, false, b2Vec2(40, 1.5f), 42, 6, Dark, 200},
+        FilmCase{"lightning_strike", 2, 10, {14}, Arm<RDItemLightning>, true, b2Vec2(0, 1), 42, 6, Gold, 100},
+        FilmCase{"ki_ball", 1.4f, 22, {30}, Arm<RDItemKiBall>, false, b2Vec2(60, 1.5f), 42, 6, Ki, 100}),
+    [](const auto& tested) { return std::string(tested.param.strip); });
 
 }  // namespace
