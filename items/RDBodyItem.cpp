@@ -91,7 +91,7 @@ void RDBodyItem::TakeIntoHand(Ragdoll* fighter, bool makeStatic) {
 
 void RDBodyItem::ReleaseToWorld() {
     released = true;
-    if (RDBone* bone = OwnerBone()) releaseStrength = bone->GetStrength();
+    if (RDBone* bone = OwnerBone()) throwStrength = bone->GetStrength();
     if (owner) owner->ReturnItemToWorld(this);
 }
 

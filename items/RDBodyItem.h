@@ -60,8 +60,8 @@ public:
     b2Joint* slider = nullptr;                 // holds the lying item on a vertical line
     float width = 0;                           // draw size of the sprite
     float height = 0;
-    bool released = false;      // thrown or fired: back in the world, never usable again
-    float releaseStrength = 0;  // the owner's strength at the release
+    bool released = false;    // thrown or fired: back in the world, never usable again
+    float throwStrength = 0;  // the owner's strength at the release
 
 protected:
     // The sprite on the named image at its own size (a sprite without frames for a null

@@ -76,7 +76,7 @@ void RDItemAir::CheckHitTarget() {
     ForEachTouchedFighter([this](RDBone* victim, b2Body* touched) {
         float damage = 0;
         if (!HasHit(victim)) {
-            damage = power + releaseStrength;
+            damage = power + throwStrength;
             hitBones.push_back(victim);
             Word(SOUND_TEXT_WIND, GetPosition());
         }

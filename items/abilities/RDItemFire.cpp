@@ -87,7 +87,7 @@ void RDItemFire::CheckHitTarget() {
     push.Normalize();                                  // stays (0, 0) when it did not move
     ForEachTouchedFighter([this, push](RDBone* victim, b2Body* touched) {
         if (HasHit(victim)) return;
-        victim->BeAttacked(touched, power + releaseStrength, HURTING, push, HIT_ITEM, static_cast<RDItem*>(this));
+        victim->BeAttacked(touched, power + throwStrength, HURTING, push, HIT_ITEM, static_cast<RDItem*>(this));
         hitBones.push_back(victim);
         victim->ApplyLinearImpulse(PUSH * push, body->GetPosition());
     });

@@ -92,7 +92,7 @@ void RDItemKiBall::BurstHits() {
         if (!(distance < BURST_RADIUS) || HasHit(bone)) continue;
         hitBones.push_back(bone);
         b2Body* chest = bone->GetBody(BODY_CHEST);
-        bone->BeAttacked(chest, power + releaseStrength, BURST_HURTING, away, HIT_ITEM, static_cast<RDItem*>(this));
+        bone->BeAttacked(chest, power + throwStrength, BURST_HURTING, away, HIT_ITEM, static_cast<RDItem*>(this));
         if (chest) bone->ApplyLinearImpulse(BURST_PUSH * away, chest->GetPosition());
     }
 }

@@ -82,7 +82,7 @@ void RDItemLightning::CheckHitTarget() {
     ForEachTouchedFighter([this](RDBone* victim, b2Body* touched) {
         float damage = 0;
         if (!HasHit(victim)) {
-            damage = power + releaseStrength;
+            damage = power + throwStrength;
             hitBones.push_back(victim);
         }
         victim->BeAttacked(touched, damage, HURTING, b2Vec2(0, 0), HIT_ITEM, static_cast<RDItem*>(this));

@@ -69,7 +69,7 @@ void RDItemBomb::CheckHitTarget() {
     if (touched && !exploded) Explode();
     const b2Vec2 direction = GameUtility::UnitVector(body->GetPosition() - lastPosition);
     for (auto& [bone, part] : victims) {
-        bone->BeAttacked(part, power + releaseStrength, 60, direction, HIT_ITEM, static_cast<RDItem*>(this));
+        bone->BeAttacked(part, power + throwStrength, 60, direction, HIT_ITEM, static_cast<RDItem*>(this));
         hitBones.push_back(bone);
         bone->ApplyLinearImpulse(200 * direction, body->GetPosition());
     }

@@ -13,7 +13,7 @@ RDItemBombBlash::RDItemBombBlash(PhysicWorld* physicWorld, b2Vec2 position)
 
 void RDItemBombBlash::HitInReach(Ragdoll*, RDBone* bone, b2Vec2 direction) {
     b2Body* chest = bone->GetBody(BODY_CHEST);
-    bone->BeAttacked(chest, power + releaseStrength, 60, direction, HIT_ITEM, static_cast<RDItem*>(this));
+    bone->BeAttacked(chest, power + throwStrength, 60, direction, HIT_ITEM, static_cast<RDItem*>(this));
     if (chest) bone->ApplyLinearImpulse(300 * direction, chest->GetPosition());
 }
 

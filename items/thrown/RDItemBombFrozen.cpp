@@ -52,7 +52,7 @@ void RDItemBombFrozen::CheckHitTarget() {
 
 void RDItemBombFrozen::HitInReach(Ragdoll*, RDBone* bone, b2Vec2) {
     // The hit first, then the ice: the frozen-effect plugin hears of the hit by this bomb.
-    bone->BeAttacked(bone->GetBody(BODY_HIP), power + releaseStrength, bone->hurtingTimeBase, b2Vec2(0, 0), HIT_ITEM,
+    bone->BeAttacked(bone->GetBody(BODY_HIP), power + throwStrength, bone->hurtingTimeBase, b2Vec2(0, 0), HIT_ITEM,
                      static_cast<RDItem*>(this));
     bone->TakeFrozen(300);
 }

@@ -62,7 +62,7 @@ bool RDItemThrownWeapon::HitFighter(b2Body* touched) {
     StructUserData* data = B2Compat::GetStructUserData(touched);
     if (!data || data->kind != USER_DATA_RDBONE || !data->object) return false;
     auto* victim = static_cast<RDBone*>(data->object);
-    victim->BeAttacked(touched, power + releaseStrength, 150, GameUtility::UnitVector(body->GetLinearVelocity()),
+    victim->BeAttacked(touched, power + throwStrength, 150, GameUtility::UnitVector(body->GetLinearVelocity()),
                        HIT_ITEM, static_cast<RDItem*>(this));
     return true;
 }

@@ -71,8 +71,7 @@ void RDItemLazer::CheckHitTarget() {
     ForEachTouchedFighter([this](RDBone* victim, b2Body* touched) {
         if (std::find(hitBones.begin(), hitBones.end(), victim) != hitBones.end()) return;
         const bool grounded = !victim->IsFlying();
-        victim->BeAttacked(touched, power + releaseStrength, HURTING, b2Vec2(0, 0), HIT_ITEM,
-                           static_cast<RDItem*>(this));
+        victim->BeAttacked(touched, power + throwStrength, HURTING, b2Vec2(0, 0), HIT_ITEM, static_cast<RDItem*>(this));
         hitBones.push_back(victim);
         if (!grounded) return;
         victim->StopAllAction();
