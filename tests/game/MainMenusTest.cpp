@@ -102,6 +102,15 @@ TEST_F(MainMenus, AMapCardChangesTheArenaBehindTheMenuAndPlayStartsTheChosenMode
     EXPECT_EQ(Saved().selectedMode, PLAY_VS_INFINITE);
 }
 
+TEST_F(MainMenus, OnTheMapRowAMoveOfThreeUnitsIsATapAndAnyMoreADrag) {
+    const b2Vec2 next(22, 16);                   // the card right of the chosen one
+    touch->Drag(next, next + b2Vec2(3.01f, 0));  // a drag: the chosen card stays nearest the centre
+    EXPECT_EQ(screen->battleScene->requestedMap, MAP_FLAT_SHIP);
+    game->RunFrames(FADE);
+    touch->Drag(next, next + b2Vec2(3.0f, 0));  // a tap on the card
+    EXPECT_EQ(screen->battleScene->requestedMap, MAP_GROUND_SHIP);
+}
+
 TEST_F(MainMenus, PauseResumeRestartAndBackToTheStartMenu) {
     Play();
     touch->Tap(Battle()->pauseButton->GetPosition());
