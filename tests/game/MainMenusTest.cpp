@@ -1,8 +1,9 @@
 // The main screen's menus on the whole game, tapped through the real touch road: the start
-// menu's map card and play button, pausing, resuming, restarting and going back to the
-// start menu, the settings panel (at once in effect, written only by Done), the end of a
-// lost fight with the revenge offer, giving up, the end-of-fight menu, and the rewards of
-// rewarded videos (also through the desktop's advert stand-in).
+// menu's map card, mode cards and play button, pausing, resuming, restarting and going back
+// to the start menu, the settings panel (at once in effect, written only by Done, closed the
+// way its opener needs), paying with the coins held, the end of a lost fight with the
+// revenge offer, giving up, the end-of-fight menu, the rewards of rewarded videos (also
+// through the desktop's advert stand-in) and when a relax break is due.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -11,9 +12,14 @@
 #include <gtest/gtest.h>
 
 #include "game/CoinBag.h"
+#include "game/GameProcess.h"
 #include "game/ProcessModeTable.h"
 #include "game/ScreenMain.h"
+#include "game/gems/GemItem.h"
+#include "game/gems/GemMenu.h"
 #include "game/menus/GameMenu.h"
+#include "game/menus/GameModeItem.h"
+#include "game/menus/GameModeMenu.h"
 #include "game/menus/MainActionMenu.h"
 #include "game/menus/RevengeMenu.h"
 #include "game/menus/SettingMenu.h"
@@ -25,6 +31,7 @@
 #include "scene/maps/SceneMap.h"
 #include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
+#include "shell/GameSoundManager.h"
 #include "shell/GameSprite.h"
 #include "shell/Setting.h"
 #include "shell/ToastMessage.h"
@@ -157,20 +164,99 @@ TEST_F(MainMenus, SettingsTakeEffectAtOnceAndAreWrittenOnlyByDone) {
     touch->Drag(speed->thumb->position, end);
     EXPECT_FLOAT_EQ(WORLD_SPEED_RATIO, 1.5f);
     EXPECT_FLOAT_EQ(screen->setting->gameSpeed, 1.5f);
+    GameSlider* zoom = panel->zoomSlider;
+    touch->Drag(zoom->thumb->position, zoom->GetPosition() - b2Vec2(zoom->bar->width / 2, 0));
+    EXPECT_FLOAT_EQ(screen->battleScene->zoom, 0.8f);  // the idle fight's camera
+    EXPECT_FLOAT_EQ(screen->setting->zoom, 0.8f);
+    EXPECT_FALSE(screen->soundManager->playingMusic.empty());
+    touch->Tap(panel->musicButton->GetPosition());
+    EXPECT_FALSE(screen->setting->musicOn);
+    EXPECT_TRUE(screen->soundManager->playingMusic.empty());
+    const GameImage* sky = screen->battleScene->background->CurrentImage();
     touch->Tap(panel->backgroundButtons[3]->GetPosition());
     EXPECT_EQ(screen->setting->background, 3);
+    EXPECT_NE(screen->battleScene->background->CurrentImage(), sky);
     const Setting before = Saved();
     EXPECT_TRUE(before.soundOn);
+    EXPECT_TRUE(before.musicOn);
     EXPECT_FLOAT_EQ(before.gameSpeed, 1.125f);
+    EXPECT_FLOAT_EQ(before.zoom, 1.1f);
     EXPECT_EQ(before.background, 0);
     touch->Tap(panel->doneButton->GetPosition());
     const Setting after = Saved();
     EXPECT_FALSE(after.soundOn);
+    EXPECT_FALSE(after.musicOn);
     EXPECT_FLOAT_EQ(after.gameSpeed, 1.5f);
+    EXPECT_FLOAT_EQ(after.zoom, 0.8f);
     EXPECT_EQ(after.background, 3);
     game->RunFrames(FADE);
     EXPECT_FALSE(panel->visible);
     EXPECT_TRUE(screen->gameMenu->visible);
+}
+
+// Opened from the battle menu, Done fades the panel out and goes back to the fight, or,
+// after a lost fight, to the end-of-fight menu.
+TEST_F(MainMenus, SettingsOpenedInAFightCloseTheWayTheirOpenerNeeds) {
+    for (const bool lost : {false, true}) {
+        Play();
+        if (lost) {
+            Lose();
+            touch->Tap(screen->revengeMenu->giveUpButton->GetPosition());
+            game->RunFrames(ScreenMain::GAME_OVER_TICKS + FADE);
+        } else {
+            touch->Tap(Battle()->pauseButton->GetPosition());
+            game->RunFrames(FADE);
+        }
+        ASSERT_TRUE(Battle()->IsMenuShown()) << lost;
+        touch->Tap(Battle()->settingButton->GetPosition());
+        game->RunFrames(FADE);
+        ASSERT_TRUE(screen->settingMenu->visible) << lost;
+        EXPECT_FALSE(Battle()->IsMenuShown()) << lost;
+        touch->Tap(screen->settingMenu->doneButton->GetPosition());
+        game->RunFrames(FADE);
+        EXPECT_FALSE(screen->settingMenu->visible) << lost;
+        EXPECT_EQ(Battle()->IsMenuShown(), lost);
+        EXPECT_EQ(Battle()->tapResumes, !lost);
+        EXPECT_EQ(GAME_CONTEXT->paused, false) << lost;  // a lost fight runs on behind its menu
+        EXPECT_FLOAT_EQ(Battle()->pauseButton->opacity, lost ? 0 : 1);
+        screen->GameMenuAction();  // back to the start menu
+        game->RunFrames(FADE);
+        ASSERT_TRUE(screen->gameMenu->visible) << lost;
+    }
+}
+
+// Through the battle menu's gem button: the coins held buy a gem of that price, leaving
+// none; one coin less is refused with "金币不足" and changes nothing.
+TEST_F(MainMenus, PayingExactlyTheCoinsHeldLeavesNoneAndOneCoinShortChangesNothing) {
+    Play();
+    ASSERT_TRUE(Battle()->gemEnabled);
+    touch->Tap(Battle()->gemButton->GetPosition());
+    game->RunFrames(FADE);
+    ASSERT_TRUE(screen->gemMenu->visible);
+    GemItem* gem = nullptr;
+    for (GemItem* g : screen->gemMenu->shownGems)
+        if (g->price > 0) gem = g;
+    ASSERT_NE(gem, nullptr);
+    const GemType type = gem->type;
+    const int price = gem->price;
+    const int saved = Saved().coins;
+
+    screen->setting->coins = price - 1;
+    touch->Tap(gem->GetPosition());
+    EXPECT_EQ(LastToast(), "金币不足");
+    EXPECT_EQ(screen->setting->coins, price - 1);
+    EXPECT_EQ(Saved().coins, saved);
+    EXPECT_TRUE(screen->gemMenu->visible);
+    EXPECT_TRUE(GAME_CONTEXT->paused);
+    bool offered = false;
+    for (const GemInfo& g : screen->gameProcess->GetGems()) offered = offered || g.type == type;
+    EXPECT_TRUE(offered);
+
+    screen->setting->coins = price;
+    touch->Tap(gem->GetPosition());
+    EXPECT_EQ(screen->setting->coins, 0);
+    EXPECT_EQ(Saved().coins, 0);
+    EXPECT_FALSE(GAME_CONTEXT->paused);
 }
 
 TEST_F(MainMenus, ThreeLivesAreOfferedAndAWatchedVideoBringsThePlayerBack) {
@@ -266,6 +352,69 @@ TEST_F(MainMenus, TheDesktopsAdvertStandInPaysTheFreeCoins) {
     }
     platform::NativeBridge::SetCurrent(old);
     EXPECT_EQ(screen->setting->coins, coins + 200);
+}
+
+// A relax break is due after 18000 ticks of play, outside the network game and with an
+// interstitial ready; showing it starts the play time again.
+TEST_F(MainMenus, ARelaxBreakIsDueAfterLongPlayWithAnAdvertReadyOutsideTheNetworkGame) {
+    struct Case {
+        float played;
+        bool ready;
+        ProcessMode mode;
+        bool due;
+    };
+    const Case cases[] = {
+        {18000, true, PROCESS_WAVES, true},
+        {17999, true, PROCESS_WAVES, false},
+        {18000, false, PROCESS_WAVES, false},
+        {18000, true, PROCESS_MULTIPLAYER, false},
+    };
+    AdvertBridge adverts;
+    const ProcessMode shown = screen->processMode;
+    for (const Case& c : cases) {
+        screen->playTime = c.played;
+        adverts.interstitialReady = c.ready;
+        screen->processMode = c.mode;
+        EXPECT_EQ(screen->IsRelaxTime(), c.due) << c.played << " " << c.ready << " " << c.mode;
+    }
+    screen->processMode = shown;
+    screen->ShowInterstitial();
+    EXPECT_EQ(adverts.interstitialsShown, 1);
+    EXPECT_EQ(screen->playTime, 0);
+}
+
+// Each card of the mode carousel, tapped and played, starts its own mode.
+class CardModes : public MainMenus {
+protected:
+    class Stub : public GameProcess {
+    public:
+        explicit Stub(GameProcessDelegate* d) : GameProcess(d) {}
+        static GameProcess* Create(GameProcessDelegate* d) { return new Stub(d); }
+    };
+};
+
+TEST_F(CardModes, PlayStartsTheModeOfTheChosenCard) {
+    const std::pair<GamePlayMode, ProcessMode> cards[] = {
+        {PLAY_TRAIN, PROCESS_PRACTICE},   {PLAY_VS_INFINITE, PROCESS_WAVES}, {PLAY_VS99, PROCESS_EXTREME},
+        {PLAY_COOP, PROCESS_MULTIPLAYER}, {PLAY_GUNFIRE, PROCESS_SHOOTING},  {PLAY_PROTECTOR, PROCESS_METEOR},
+    };
+    for (const auto& card : cards) ProcessModeTable::Register(card.second, &Stub::Create);
+    GameModeMenu* modes = screen->gameMenu->modeMenu;
+    for (size_t i = 0; i < modes->items.size(); ++i) {
+        const auto& [card, mode] = cards[i];
+        ASSERT_EQ(modes->items[i]->type, card);
+        touch->Tap(b2Vec2(modes->CardX(static_cast<int>(i)), GameModeMenu::LAYOUT.rowY));
+        game->RunFrames(FADE);
+        EXPECT_EQ(modes->GetSelectedGame(), card);
+        touch->Tap(screen->gameMenu->playButton->GetPosition());
+        game->RunFrames(2);
+        EXPECT_EQ(screen->processMode, mode) << card;
+        EXPECT_NE(dynamic_cast<Stub*>(screen->gameProcess), nullptr) << card;
+        EXPECT_EQ(Saved().selectedMode, card);
+        screen->GameMenuAction();  // back to the start menu
+        game->RunFrames(FADE);
+        ASSERT_TRUE(screen->gameMenu->visible) << card;
+    }
 }
 
 TEST_F(MainMenus, WithoutABridgeNoVideoIsReadyAndNothingIsPaid) {
