@@ -21,27 +21,19 @@ RDItemAir::~RDItemAir() {
 }
 
 void RDItemAir::Update(GameContext* context) {
-    if (!alive) return;
-    if (owner || released) {
-        alpha = 1;
-    } else {
-        StepLying(context);
-        return;
-    }
-    if (!released) {
-        FollowHand();
-        if (IsReleaseDue() && body) {
-            position = body->GetPosition();
-            StartFire(OwnerBone()->GetAttackDirect());
-        }
-        return;
-    }
+    if (!alive || StepToRelease(context)) return;
     const float f = GameContext::FrameFactorOf(context), w = WORLD_SPEED_RATIO;
     CheckHitTarget();
     position += (f * SPEED * w) * direction;
     if (body) B2Compat::SetTransform(body, position, body->GetAngle());
     fireTime -= 0.9f * w * f;
     if (fireTime <= 0) alive = false;
+}
+
+void RDItemAir::Release(b2Vec2 toward) {
+    if (!body) return;
+    position = body->GetPosition();
+    StartFire(toward);
 }
 
 void RDItemAir::StartFire(b2Vec2 toward) {

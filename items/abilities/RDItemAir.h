@@ -23,6 +23,8 @@ public:
 
     // Lets the wind loose along the direction from position; nothing once released.
     void StartFire(b2Vec2 direction);
+    // The wind's centre at the ball, then StartFire.
+    void Release(b2Vec2 toward) override;
     void CheckHitTarget();
 
     static constexpr float SPEED = 1.65f;

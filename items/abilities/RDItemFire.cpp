@@ -27,18 +27,7 @@ RDItemFire::~RDItemFire() {
 }
 
 void RDItemFire::Update(GameContext* context) {
-    if (!alive) return;
-    if (owner || released) {
-        alpha = 1;
-    } else {
-        StepLying(context);
-        return;
-    }
-    if (!released) {
-        FollowHand();
-        if (IsReleaseDue()) StartFire(OwnerBone()->GetAttackDirect());
-        return;
-    }
+    if (!alive || StepToRelease(context)) return;
     if (!body) {
         alive = false;
         return;

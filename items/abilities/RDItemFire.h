@@ -25,6 +25,7 @@ public:
 
     // Throws the fireball along the direction; nothing once thrown.
     void StartFire(b2Vec2 direction);
+    void Release(b2Vec2 toward) override { StartFire(toward); }
     void CheckHitTarget();
     // The flight is over: the hit list is cleared.
     void StopFire();

@@ -21,6 +21,18 @@ bool RDItemSpell::QueryAABB(const b2Vec2& centre, const b2Vec2& halfSize) {
     return body && GameUtility::ChechSimpleOverlapRectangle(centre, halfSize, body->GetPosition(), b2Vec2(1, 1));
 }
 
+bool RDItemSpell::StepToRelease(GameContext* context) {
+    if (!owner && !released) {
+        StepLying(context);
+        return true;
+    }
+    alpha = 1;
+    if (released) return false;
+    FollowHand();
+    if (IsReleaseDue()) Release(OwnerBone()->GetAttackDirect());
+    return true;
+}
+
 bool RDItemSpell::FollowHand() {
     b2Body* hand = HandBox();
     if (!hand || !body) return false;

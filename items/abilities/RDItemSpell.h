@@ -23,6 +23,13 @@ protected:
     // friction 10.
     RDItemSpell(PhysicWorld* world, RDItemTypeEnum type, b2Vec2 position, bool steady);
 
+    // The tick of a fire or air item before its flight: it lies while nobody holds it; held,
+    // it follows the hand and is let loose (Release) along the punch once the punch has
+    // reached its target. Alpha 1 from the hold on. True when that was the whole tick, false
+    // once released: the flight is the subclass's.
+    bool StepToRelease(GameContext* context);
+    // Lets the item loose along that direction; nothing by default.
+    virtual void Release(b2Vec2 direction) {}
     // Moves the body onto the holding hand box, keeping its angle; false in no hand box.
     bool FollowHand();
     // The holding hand's punch has reached its target.
