@@ -15,13 +15,8 @@
 #include "scene/maps/MapGrass.h"
 #include "scene/maps/MapPirate.h"
 #include "scene/maps/RoomShip.h"
-#include "scene/space/SpaceAstronauts.h"
-#include "scene/space/SpaceFireworks.h"
 #include "scene/space/SpaceMessages.h"
-#include "scene/space/SpaceMeteors.h"
-#include "scene/space/SpacePlanets.h"
-#include "scene/space/SpaceSatellites.h"
-#include "scene/space/SpaceStars.h"
+#include "scene/space/SpaceSky.h"
 #include "shell/GameActionManager.h"
 #include "shell/GameCamera.h"
 #include "shell/GameContext.h"
@@ -91,26 +86,13 @@ BattleScene::BattleScene(BattleSceneDelegate* d, PhysicWorld* physics, RagdollWo
     background->UseTileMode();
     background->alpha = 0;
     RefreshBackground();
-    messages = new SpaceMessages();
-    stars = new SpaceStars(mapWidth, mapHeight);
-    planets = new SpacePlanets(mapWidth, mapHeight);
-    astronauts = new SpaceAstronauts(mapWidth, mapHeight);
-    meteors = new SpaceMeteors(mapWidth, mapHeight);
-    fireworks = new SpaceFireworks(mapWidth, mapHeight);
-    satellites = new SpaceSatellites(mapWidth, mapHeight);
+    Sky().Build(mapWidth, mapHeight);
 }
 
 BattleScene::~BattleScene() {
     delete actionManager;
     delete effectManager;
-    delete background;
-    delete messages;
-    delete stars;
-    delete planets;
-    delete astronauts;
-    delete meteors;
-    delete fireworks;
-    delete satellites;
+    Sky().Delete();
     delete blurTexture;
     delete map;
 }
@@ -181,10 +163,7 @@ void BattleScene::DoChangeMap(bool animated) {
     mapWidth = map->width;
     mapHeight = map->height;
     const float areaWidth = std::min(mapWidth, BACKDROP_MAX_WIDTH) + BACKDROP_MARGIN;
-    stars->areaWidth = planets->areaWidth = astronauts->areaWidth = areaWidth;
-    meteors->areaWidth = fireworks->areaWidth = satellites->areaWidth = areaWidth;
-    stars->areaHeight = planets->areaHeight = astronauts->areaHeight = mapHeight;
-    meteors->areaHeight = fireworks->areaHeight = satellites->areaHeight = mapHeight;
+    Sky().SetArea(areaWidth, mapHeight);
     SetZoom(zoom);
     if (delegate) delegate->DidLoadMap();
     if (animated)
@@ -329,19 +308,17 @@ void BattleScene::Update() {
     UpdateSpaceItems();
 }
 
+SpaceSky BattleScene::Sky() {
+    return {background, messages, stars, planets, astronauts, meteors, fireworks, satellites};
+}
+
 void BattleScene::UpdateSpaceItems() {
     if (camera) {
         camera->BackupCamera();
         camera->position.y += travelled;
         camera->UpdateCamera();
     }
-    stars->Update(travelled);
-    planets->Update(travelled);
-    satellites->Update(travelled);
-    astronauts->Update(travelled);
-    meteors->Update(travelled);
-    fireworks->Update(travelled);
-    messages->Update(travelled - mapHeight / 2);
+    Sky().Update(travelled, travelled - mapHeight / 2);
     if (camera) camera->RestoreCamera();
 }
 

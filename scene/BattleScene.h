@@ -25,6 +25,7 @@ class SpaceMeteors;
 class SpacePlanets;
 class SpaceSatellites;
 class SpaceStars;
+struct SpaceSky;
 
 // The stage of every battle: the current map (one of the twelve, built in the battle's
 // physics world), the camera framing it (a dead zone around the followed box, limits that
@@ -179,6 +180,8 @@ private:
     void StartFade(float to, float ticks);
     void UpdateFlying();
     void DoFloat();
+    // The backdrop and its figures through the sky's pointers.
+    SpaceSky Sky();
     void UpdateSpaceItems();
     // BattleSceneDraw.cpp
     void DrawScene(GameGraphic* graphic);

@@ -1,12 +1,6 @@
 #include "scene/BattleScene.h"
 #include "scene/BattleSceneDelegate.h"
-#include "scene/space/SpaceAstronauts.h"
-#include "scene/space/SpaceFireworks.h"
-#include "scene/space/SpaceMessages.h"
-#include "scene/space/SpaceMeteors.h"
-#include "scene/space/SpacePlanets.h"
-#include "scene/space/SpaceSatellites.h"
-#include "scene/space/SpaceStars.h"
+#include "scene/space/SpaceSky.h"
 #include "shell/GameCamera.h"
 #include "shell/GameCustomImage.h"
 #include "shell/GameGraphic.h"
@@ -54,16 +48,7 @@ void BattleScene::DrawScene(GameGraphic* graphic) {
 }
 
 void BattleScene::DrawBackground(GameGraphic* graphic) {
-    Lifted(camera, travelled, [&] {
-        background->DrawCoverCamera(graphic, true, true);
-        stars->Draw(graphic);
-        planets->Draw(graphic);
-        meteors->Draw(graphic);
-        fireworks->Draw(graphic);
-        satellites->Draw(graphic);
-        astronauts->Draw(graphic);
-        messages->Draw(graphic);
-    });
+    Lifted(camera, travelled, [&] { Sky().Draw(graphic); });
 }
 
 void BattleScene::DrawFadeBackgroundIfNeeded(GameGraphic* graphic) {

@@ -19,6 +19,7 @@
 #include "scene/space/SpaceMeteors.h"
 #include "scene/space/SpacePlanets.h"
 #include "scene/space/SpaceSatellites.h"
+#include "scene/space/SpaceSky.h"
 #include "scene/space/SpaceStars.h"
 #include "shell/GameActionManager.h"
 #include "shell/GameCamera.h"
@@ -76,43 +77,16 @@ public:
         const float w = (width < 200 ? width : 200) + 20, h = height;
         background = new GameSprite(GAME_CONTEXT->imageManager->GetImageByName("game_images/background"));
         background->UseTileMode();
-        messages = new SpaceMessages();
-        stars = new SpaceStars(w, h);
-        planets = new SpacePlanets(w, h);
-        astronauts = new SpaceAstronauts(w, h);
-        meteors = new SpaceMeteors(w, h);
-        fireworks = new SpaceFireworks(w, h);
-        satellites = new SpaceSatellites(w, h);
+        Sky().Build(w, h);
     }
-    void DropSky() {
-        delete background;
-        delete messages;
-        delete stars;
-        delete planets;
-        delete astronauts;
-        delete meteors;
-        delete fireworks;
-        delete satellites;
-        background = nullptr;
-        messages = nullptr;
-        stars = nullptr;
-        planets = nullptr;
-        astronauts = nullptr;
-        meteors = nullptr;
-        fireworks = nullptr;
-        satellites = nullptr;
-    }
+    void DropSky() { Sky().Delete(); }
+    SpaceSky Sky() { return {background, messages, stars, planets, astronauts, meteors, fireworks, satellites}; }
     // The pooled canvases belong to this stage's GL context: none outlives it.
     static void DropCanvasPool() {
         for (GameCustomImage* c : ASTRONAUT_CANVAS_POOL) delete c;
         ASTRONAUT_CANVAS_POOL.clear();
     }
-    void SetArea(float w, float h) {
-        stars->areaWidth = planets->areaWidth = astronauts->areaWidth = meteors->areaWidth = w;
-        fireworks->areaWidth = satellites->areaWidth = w;
-        stars->areaHeight = planets->areaHeight = astronauts->areaHeight = meteors->areaHeight = h;
-        fireworks->areaHeight = satellites->areaHeight = h;
-    }
+    void SetArea(float w, float h) { Sky().SetArea(w, h); }
 
     // One frame of the game with the sky at travelled distance t: update, timers, draw,
     // render. Without a sky only the timers and the drawing callback run.
@@ -121,28 +95,11 @@ public:
         graphic->ResetDrawingID();
         graphic->BeginDraw();
         if (stars) {
-            Lifted(t, [&] {
-                stars->Update(t);
-                planets->Update(t);
-                satellites->Update(t);
-                astronauts->Update(t);
-                meteors->Update(t);
-                fireworks->Update(t);
-                messages->Update(t - mapHeight / 2);
-            });
+            Lifted(t, [&] { Sky().Update(t, t - mapHeight / 2); });
         }
         GameActionManager::Process();
         if (stars) {
-            Lifted(t, [&] {
-                background->DrawCoverCamera(graphic, true, true);
-                stars->Draw(graphic);
-                planets->Draw(graphic);
-                meteors->Draw(graphic);
-                fireworks->Draw(graphic);
-                satellites->Draw(graphic);
-                astronauts->Draw(graphic);
-                messages->Draw(graphic);
-            });
+            Lifted(t, [&] { Sky().Draw(graphic); });
         }
         extraDraw(graphic);
         host->RunFrame(1.0f / 60);
