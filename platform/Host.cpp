@@ -344,6 +344,10 @@ void Host::RenderFrame() {
         captureWritten_ = RenderCapture(path);
         return;
     }
+    if (renderOnlyCaptures_) {
+        renderer_->Discard();
+        return;
+    }
     ScreenView view;
     view.viewportX = static_cast<int>(fit_.offsetX);
     view.viewportY = static_cast<int>(fit_.offsetY);

@@ -109,6 +109,9 @@ public:
     Renderer* GetRenderer() const { return renderer_.get(); }
     // The next rendered frame is also written to path as a PNG (see screenshotPath).
     void CaptureNextFrame(const std::string& path);
+    // Long scripted runs that want a few pictures: every frame is still built, but only a
+    // captured one is rendered; the others' commands are dropped.
+    void SetRenderOnlyCaptures(bool on) { renderOnlyCaptures_ = on; }
     // The outcome of the last capture: false with CaptureError() when it was not written.
     bool CaptureWritten() const { return captureWritten_; }
     const std::string& CaptureError() const { return captureError_; }
@@ -152,6 +155,7 @@ private:
     std::string error_;
     std::string capturePath_;
     bool captureWritten_ = false;
+    bool renderOnlyCaptures_ = false;
     std::string captureError_;
 };
 
