@@ -10,7 +10,9 @@
 #include "game/hud/InfoDisplayer.h"
 #include "game/modes/WavesGame.h"
 #include "items/PowerPotion.h"
+#include "items/RDItemFood.h"
 #include "items/RagdollFactory.h"
+#include "items/worldplugins/RDWPFallingRescue.h"
 #include "physics/control/RDControlAI.h"
 #include "physics/ragdoll/RDBone.h"
 #include "physics/ragdoll/RDItem.h"
@@ -341,4 +343,75 @@ TEST(WavesGame, ARelaxBreakDueAtTheStartPutsTheFirstEnemyOffAndShowsTheAdvert) {
         stage.Run(250);
         EXPECT_EQ(stage.interstitials, due ? 1 : 0);
     }
+}
+
+TEST(WavesGame, RocksAndFoodFallNearThePlayerAndNoMoreThanThreeEnemiesFightAtOnce) {
+    ModeStage stage;
+    stage.setting->zoom = 1.2f;
+    auto* game = stage.Start<WavesGame>();
+    int rocks = 0, food = 0, bigFood = 0, mostEnemies = 0;
+    auto watch = [&](int ticks) {
+        for (int t = 0; t < ticks; ++t) {
+            stage.player->GetBone()->SetHealth(stage.player->GetBone()->GetHealthMax());  // the player holds out
+            // Where things fall: 45 on either side of the player, the window pushed back
+            // onto the ground (less 8 at each end) where it would stick out.
+            const float x = stage.player->GetPosition().x;
+            const float h = (stage.scene->groundWidth - FightingGame::GROUND_MARGIN) / 2;
+            float left = x - FightingGame::SPAWN_HALF_WINDOW, right = x + FightingGame::SPAWN_HALF_WINDOW;
+            if (left < -h) right += -h - left, left = -h;
+            if (right > h) left -= right - h, right = h;
+            left = std::max(left, -h);
+            const int rockTag = game->rockTag, foodTag = game->foodTag, extraTag = game->extraFoodTag;
+            const std::size_t itemCount = stage.ragdolls->GetItemList().size();
+            stage.Run();
+            mostEnemies = std::max(mostEnemies, stage.ragdolls->GetEnemyCount());
+            const int fired =
+                (game->rockTag != rockTag) + (game->foodTag != foodTag) + (game->extraFoodTag != extraTag);
+            if (fired == 0) continue;
+            // What the timers dropped is at the end of the world's list.
+            const std::vector<RDItem*> items = stage.ragdolls->GetItemList();
+            ASSERT_GE(items.size(), static_cast<std::size_t>(fired));
+            EXPECT_LE(items.size(), itemCount + static_cast<std::size_t>(fired) + 2);
+            for (std::size_t i = items.size() - static_cast<std::size_t>(fired); i < items.size(); ++i) {
+                RDItem* item = items[i];
+                const b2Vec2 p = item->GetPosition();
+                EXPECT_GT(p.y, stage.scene->mapHeight / 2 + 5);  // above the top of the map
+                EXPECT_GE(p.x, left - 0.5f);
+                EXPECT_LE(p.x, right + 0.5f);
+                EXPECT_FLOAT_EQ(item->appearTime, FightingGame::SUPPLY_LIE_TICKS);
+                auto* f = dynamic_cast<RDItemFood*>(item);
+                if (!f) {
+                    EXPECT_EQ(item->type, RD_ITEM_ROCK);
+                    ++rocks;
+                    continue;
+                }
+                ++food;
+                const int heals[] = {50, 80, 100, 150, 200};
+                ASSERT_GE(f->kind, 0);
+                ASSERT_LE(f->kind, 4);
+                EXPECT_EQ(f->uses, heals[f->kind]);
+                if (f->kind >= 2) ++bigFood;
+            }
+        }
+    };
+    // The zoom eases in over 10 ticks; no fall penalty until the start guard is over.
+    watch(12);
+    EXPECT_FLOAT_EQ(stage.scene->zoom, 1.2f);
+    EXPECT_FALSE(game->rescuePlugin->fallPenalty);
+    watch(static_cast<int>(FightingGame::START_GUARD_TICKS));
+    EXPECT_TRUE(game->rescuePlugin->fallPenalty);
+    // Rocks and food every 500 to 1000 world ticks each.
+    watch(2010 - 192);
+    EXPECT_GE(rocks, 2);
+    EXPECT_LE(rocks, 4);
+    EXPECT_GE(food, 2);
+    EXPECT_LE(food, 4);
+    EXPECT_EQ(bigFood, 0);
+    EXPECT_EQ(mostEnemies, WavesGame::ENEMIES_AT_ONCE);
+    // More supply: bigger food every 750 to 1500 ticks besides.
+    game->UseGem(GEM_MORE_SUPPLY);
+    watch(1510);
+    EXPECT_GE(bigFood, 1);
+    EXPECT_LE(bigFood, 2);
+    EXPECT_EQ(mostEnemies, WavesGame::ENEMIES_AT_ONCE);
 }
