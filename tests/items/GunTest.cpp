@@ -1,4 +1,5 @@
 // Guns and bullets on real fighters in a stepped world.
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -198,6 +199,61 @@ TEST_F(Guns, AGunInTheLeftHandIsMirroredAndFiresFromTheMirroredMuzzle) {
     EXPECT_LT((bullets[0]->startPosition - muzzle).Length(), 1e-4f);
     stage.DrawFrame();
     EXPECT_EQ(gun->sprite->flip, FLIP_Y);
+}
+
+// Fighters leave while bullets fly: a pistol bullet locked on a fighter that leaves
+// vanishes at once; a sniper bullet forgets the one it was about to pass and hits the next;
+// a bullet whose shooter has left flies on and hits with the strength it had at the shot.
+TEST_F(Guns, BulletsOutliveTheFightersThatLeaveTheWorldMidFlight) {
+    const float strength = hero->GetBone()->GetStrength();
+    auto fire = [&](float x) {
+        stage.Tick(10);
+        EXPECT_TRUE(stage.Punch(hero, ATTACK_RIGHT_HAND, Ahead(x)));
+        for (int i = 0; i < 60 && stage.ItemsOf<RDItemGunBullet>().empty(); ++i) stage.Tick();
+        auto bullets = stage.ItemsOf<RDItemGunBullet>();
+        EXPECT_EQ(bullets.size(), 1u);
+        return bullets.empty() ? nullptr : bullets[0];
+    };
+    auto leave = [&](Ragdoll* r) {
+        r->ForceDead(0);
+        stage.Tick();  // the world lets it go at the start of the frame
+        const auto& all = stage.ragdolls->GetAllRagdolls();
+        EXPECT_EQ(std::find(all.begin(), all.end(), r), all.end());
+    };
+
+    Ragdoll* target = stage.AddFighter(20);
+    stage.Tick(20);
+    stage.Give<RDItemGun>(hero);
+    RDItemGunBullet* bullet = fire(12);
+    ASSERT_NE(bullet, nullptr);
+    for (int i = 0; i < 20 && !bullet->target; ++i) stage.Tick();
+    ASSERT_NE(bullet->target, nullptr);  // locked on, not yet hit
+    leave(target);
+    EXPECT_FALSE(stage.InWorld(bullet));
+    stage.TickUntilAttackEnds(hero);
+
+    Ragdoll* first = stage.AddFighter(20);
+    Ragdoll* second = stage.AddFighter(32);
+    stage.Tick(20);
+    stage.Give<RDItemSniper>(hero);
+    auto* sniper = static_cast<RDItemSniperBullet*>(fire(12));
+    ASSERT_NE(sniper, nullptr);
+    for (int i = 0; i < 20 && sniper->pendingBones.empty(); ++i) stage.Tick();
+    ASSERT_EQ(sniper->pendingBones.size(), 1u);
+    const RDBone* gone = first->GetBone();  // compared only once it has left
+    ASSERT_EQ(sniper->pendingBones[0], gone);
+    leave(first);
+    const auto& pending = sniper->pendingBones;
+    EXPECT_EQ(std::find(pending.begin(), pending.end(), gone), pending.end());
+    EXPECT_EQ(pending.size(), sniper->pendingBodies.size());
+    EXPECT_EQ(pending.size(), sniper->pendingPoints.size());
+    ASSERT_TRUE(stage.InWorld(sniper));
+    leave(hero);  // the shooter goes too
+    EXPECT_EQ(sniper->owner, nullptr);
+    for (int i = 0; i < 60 && stage.InWorld(sniper); ++i) stage.Tick();
+    auto hits = stage.HitsOn(second);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].damage, 200 + strength);
 }
 
 }  // namespace
