@@ -28,6 +28,9 @@ PEN_STROKE, PEN_BODY, PEN_CHAIN, TILE_X, TILE = 22, 23, 24, 30, 32
 
 WALL = 10         # thickness of the side walls, the ceiling and the catch floor
 CEILING_GAP = 35  # the ceiling's underside above the map's top edge (ships enter at +10)
+# FILTER of the bodies fighters meet (crates, barrels, bombs, chains, planks): their fixtures
+# take the category fighters collide with; with 0 fighters would pass through them.
+MEETS_FIGHTERS = 1
 
 
 def num(v):
@@ -89,19 +92,19 @@ class Writer:
 # of things that stand are given at the ground they stand on.
 
 def crate(w, theme, x, ground, size):
-    w.body(DYNAMIC_BOX, picture(theme, "crate"), size, size, x, ground + size / 2)
+    w.body(DYNAMIC_BOX, picture(theme, "crate"), size, size, x, ground + size / 2, filt=MEETS_FIGHTERS)
 
 
 def breakable(w, theme, x, ground, size):
-    w.body(BREAKABLE_BOX, picture(theme, "crate_weak"), size, size, x, ground + size / 2)
+    w.body(BREAKABLE_BOX, picture(theme, "crate_weak"), size, size, x, ground + size / 2, filt=MEETS_FIGHTERS)
 
 
 def barrel(w, theme, x, ground, size, image="barrel"):
-    w.body(DYNAMIC_CIRCLE, picture(theme, image), size, size, x, ground + size / 2)
+    w.body(DYNAMIC_CIRCLE, picture(theme, image), size, size, x, ground + size / 2, filt=MEETS_FIGHTERS)
 
 
 def bomb(w, theme, x, ground, size, image="bomb"):
-    w.body(BOMB, picture(theme, image), size, size, x, ground + size / 2)
+    w.body(BOMB, picture(theme, image), size, size, x, ground + size / 2, filt=MEETS_FIGHTERS)
 
 
 def inward(points, end, d=0.3):
@@ -114,7 +117,7 @@ def inward(points, end, d=0.3):
 
 def chain(w, theme, x, y, points, pinned):
     # A chain hangs from a pin at its first point; the links show as the dotted stroke.
-    w.body(PEN_CHAIN, picture(theme, "link"), 1, 1, x, y, points=points)
+    w.body(PEN_CHAIN, picture(theme, "link"), 1, 1, x, y, points=points, filt=MEETS_FIGHTERS)
     if pinned:
         px, py = inward(points, 0)
         w.body(JOINT_PIN, picture(theme, "link"), 1, 1, x + px, y + py)
@@ -124,7 +127,7 @@ def bridge(w, theme, x, y, length):
     # A rope bridge over a gap, pinned at both ends; its links break when torn apart.
     n = max(2, int(length / 3))
     points = [(length * i / n, -0.8 * (1 - (2 * i / n - 1) ** 2)) for i in range(n + 1)]
-    w.body(PEN_CHAIN, picture(theme, "link"), 1, 1, x, y, points=points)
+    w.body(PEN_CHAIN, picture(theme, "link"), 1, 1, x, y, points=points, filt=MEETS_FIGHTERS)
     for end in (0, -1):
         px, py = inward(points, end)
         w.body(JOINT_PIN, picture(theme, "link"), 1, 1, x + px, y + py)
@@ -136,18 +139,19 @@ def pen(w, theme, x, y, points):
 
 def log(w, theme, x, ground, length):
     # A fallen log: a box body of the log picture lying on the ground.
-    w.body(DYNAMIC_BOX, picture(theme, "log"), length, 2.4, x, ground + 1.2)
+    w.body(DYNAMIC_BOX, picture(theme, "log"), length, 2.4, x, ground + 1.2, filt=MEETS_FIGHTERS)
 
 
 def seesaw(w, theme, x, y, length):
     # A plank on a hinge: a stroke body turning about a pin at its middle.
-    w.body(PEN_BODY, picture(theme, "link"), 1, 1, x - length / 2, y, points=[(0, 0), (length / 2, 0), (length, 0)])
+    w.body(PEN_BODY, picture(theme, "link"), 1, 1, x - length / 2, y, points=[(0, 0), (length / 2, 0), (length, 0)],
+           filt=MEETS_FIGHTERS)
     w.body(JOINT_PIN, picture(theme, "link"), 1, 1, x, y)
     w.body(DECORATION, picture(theme, "pivot"), 3, 5, x, y - 2.5)
 
 
 def coffin(w, theme, x, ground, size):
-    w.body(DYNAMIC_BOX, picture(theme, "coffin"), size * 0.5, size, x, ground + size / 2)
+    w.body(DYNAMIC_BOX, picture(theme, "coffin"), size * 0.5, size, x, ground + size / 2, filt=MEETS_FIGHTERS)
 
 
 BODY_WRITERS = {
