@@ -31,16 +31,21 @@ ElectricShock::~ElectricShock() { delete sprite; }
 void ElectricShock::InitLightning() {
     const BodyTypeEnum parts[BODIES] = {BODY_HEAD, BODY_LEFT_HAND, BODY_CHEST,     BODY_RIGHT_HAND,
                                         BODY_HIP,  BODY_LEFT_FOOT, BODY_RIGHT_FOOT};
+    bodyWatch.Watch(ragdoll);
     for (int i = 0; i < BODIES; ++i) bodies[static_cast<size_t>(i)] = ragdoll ? ragdoll->GetBody(parts[i]) : nullptr;
     order.clear();
     for (int i = BODIES - 1; i >= 0; --i) order.push_back(i);
     GameUtility::Shuffle(order);
 }
 
+bool ElectricShock::FollowBody() {
+    if (!bodyWatch.Holds(ragdoll)) InitLightning();  // the old parts may be gone
+    return bodyWatch.bone != nullptr;
+}
+
 void ElectricShock::Update() {
     if (!active) return;
-    RDBone* bone = ragdoll ? ragdoll->GetBone() : nullptr;
-    if (!bone || !bone->IsHurting()) {
+    if (!FollowBody() || !bodyWatch.bone->IsHurting()) {
         active = false;
         return;
     }
@@ -52,7 +57,7 @@ void ElectricShock::Update() {
 }
 
 void ElectricShock::Draw(GameGraphic* graphic) {
-    if (!active || !graphic) return;
+    if (!active || !graphic || !FollowBody()) return;
     if (flickerTimer <= 0) flickerTimer = static_cast<float>(GameUtility::RandomInt(1, 15));
     flickerTimer -= GameContext::FrameFactor();
     if (flickerTimer >= 7) return;

@@ -4,6 +4,7 @@
 
 #include <box2d/b2_math.h>
 
+#include "items/effects/BodyWatch.h"
 #include "shell/GameColor.h"
 
 class b2Body;
@@ -28,10 +29,11 @@ public:
     ElectricShock(const ElectricShock&) = delete;
     ElectricShock& operator=(const ElectricShock&) = delete;
 
-    // The seven parts, head to feet, in a shuffled order.
+    // The seven parts of the fighter's current body, head to feet, in a shuffled order.
     void InitLightning();
     // Plain ticks: inactive once the fighter stops hurting; else the order is shuffled
-    // every 30 ticks.
+    // every 30 ticks. A fighter that changed bodies (the speed force of slow motion) takes
+    // the lightning along to its new one.
     void Update();
     // The flicker, then the aura and the fighter's shiver for its next drawing. Nothing
     // while inactive. The colour is kept.
@@ -46,11 +48,14 @@ public:
     GameSprite* sprite = nullptr;             // "game_images/rdworld/lightning_aura", drawn 5 high
     GameColor color{0.45f, 0.68f, 0.77f, 1};  // only the alpha is used
     std::array<b2Body*, BODIES> bodies{};     // head, hands, chest, hip, feet; not owned
+    BodyWatch bodyWatch;                      // the fighter's body they belong to
     std::vector<int> order;                   // indexes into bodies
     float shuffleTimer = 0;
     float flickerTimer = 0;
     bool active = true;
 
 private:
+    // Back onto the fighter's current body when it changed; false without one.
+    bool FollowBody();
     void DrawChain(GameGraphic* graphic, int first, const b2Vec2& jitter);
 };

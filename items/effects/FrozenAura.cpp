@@ -21,7 +21,8 @@ FrozenAura::~FrozenAura() { delete sprite; }
 
 void FrozenAura::DoFrozen() {
     pieces.clear();
-    if (!ragdoll || !ragdoll->GetBone()) return;
+    bodyWatch.Watch(ragdoll);
+    if (!bodyWatch.bone) return;
     // Pairs of parts; a part named twice is a piece on that part alone.
     static const BodyTypeEnum pairs[PIECES][2] = {
         {BODY_HEAD, BODY_HEAD},
@@ -58,11 +59,13 @@ void FrozenAura::Update() {
     if (!active) return;
     const float f = GameContext::FrameFactor();
     const float w = WORLD_SPEED_RATIO;
+    // The shards' parts may be gone with the world they were in: never touch them then.
+    if (!shattered && ragdoll && !bodyWatch.Holds(ragdoll)) StopFrozen(b2Vec2(0, 0));
     if (!shattered) {
         alpha = std::min(1.0f, alpha + f * (0.025f + 0.025f * w));
         for (size_t i = pieces.size(); i-- > 0;) pieces[i].UpdateAttaching();
-        RDBone* bone = ragdoll ? ragdoll->GetBone() : nullptr;
-        if (bone && ragdoll->IsAlive() && !bone->IsFrozen()) StopFrozen(b2Vec2(0, 0));  // thawed by itself
+        if (bodyWatch.bone && ragdoll && ragdoll->IsAlive() && !bodyWatch.bone->IsFrozen())
+            StopFrozen(b2Vec2(0, 0));  // thawed by itself
         return;
     }
     for (FrozenParticle& p : pieces) p.UpdateBlasting();

@@ -3,6 +3,7 @@
 
 #include <box2d/b2_math.h>
 
+#include "items/effects/BodyWatch.h"
 #include "items/effects/FrozenParticle.h"
 
 class GameGraphic;
@@ -32,7 +33,8 @@ public:
     // The shatter, once: the fighter is forgotten and every shard flies off along push
     // plus a random unit vector.
     void StopFrozen(const b2Vec2& push);
-    // One tick of world time; nothing once inactive.
+    // One tick of world time; nothing once inactive. A fighter that changed bodies (the
+    // speed force of slow motion) leaves the crust behind: it shatters without a push.
     void Update();
     // The shards in white at 0.6 x the crust's alpha; nothing once inactive. The colour
     // is kept.
@@ -40,6 +42,7 @@ public:
     bool IsActive() const { return active; }
 
     Ragdoll* ragdoll;              // not owned; null once shattered
+    BodyWatch bodyWatch;           // the fighter's body the shards sit on
     GameSprite* sprite = nullptr;  // "game_images/rdworld/ice"
     std::vector<FrozenParticle> pieces;
     float alpha = 0;

@@ -17,6 +17,7 @@
 #include "items/worldplugins/RDWPDeadEffect.h"
 #include "items/worldplugins/RDWPFrozenEffect.h"
 #include "items/worldplugins/RDWPZapEffect.h"
+#include "physics/control/SpeedForce.h"
 #include "shell/GameGlobals.h"
 #include "tests/support/FighterDoubles.h"
 #include "tests/support/ItemStage.h"
@@ -413,6 +414,63 @@ TEST_F(FighterStates, IceShattersWithoutAPushWhenTheFreezeEndsOrTheFighterLeaves
     for (const FrozenParticle& p : ice->pieces) EXPECT_NEAR(p.velocity.Length(), 0.7f, 1e-4f);
     DrawOn(hero);
     stage.Tick(25);
+    EXPECT_TRUE(frozen->auras.empty());
+}
+
+// ---------------- A fighter that changes bodies ----------------
+
+// Slow motion's speed force moves the player onto a copy of its body in a world of its own
+// (a stun carries over for 30 ticks), and builds a new copy in a new world when the map
+// changed. The lightning moves on with the fighter; nothing made on a copy touches its
+// parts once the copy and its world are gone.
+TEST_F(FighterStates, ShockAndIceFollowTheFighterOntoACopyOfItsBodyAndLetGoWhenItGoes) {
+    auto copyWorld = [] {
+        auto* world = new PhysicWorld();
+        CorePhysicUtility::CreateRectBody(world->world, 300, 5, b2Vec2(0, -5), 0, 0);
+        return world;
+    };
+    SourceItem lightning(RD_ITEM_LIGHTNING);
+    victim->GetBone()->BeAttacked(victim->GetBody(BODY_CHEST), 1, 150, b2Vec2(0, 0), HIT_ITEM, &lightning);
+    ASSERT_EQ(zap->shocks.size(), 1u);
+    ElectricShock* shock = zap->shocks[0];
+    SpeedForce force(copyWorld(), victim);
+    force.EnterSpeedForce();
+    ASSERT_TRUE(force.IsInSpeedForce());
+    stage.Tick();
+    force.Update();
+    ASSERT_EQ(zap->shocks.size(), 1u);
+    EXPECT_EQ(shock->bodies[0], victim->GetBody(BODY_HEAD));  // the copy's
+    EXPECT_EQ(shock->bodies[6], victim->GetBody(BODY_RIGHT_FOOT));
+    DrawOn(victim);
+
+    SourceItem bomb(RD_ITEM_BOMB_FROZEN);
+    HitVictim(victim->GetBody(BODY_HIP), 1, b2Vec2(0, 0), HIT_ITEM, &bomb);
+    victim->GetBone()->TakeFrozen(300);
+    FrozenAura* ice = frozen->GetFrozenAura(victim);
+    ASSERT_NE(ice, nullptr);
+    stage.Tick(2);
+    force.Update();
+    EXPECT_FALSE(ice->shattered);
+
+    // A new copy in a new world: the old copy's parts are gone. The new copy is neither
+    // stunned nor frozen, so the shock ends and the crust shatters without a push.
+    force.SetWorld(copyWorld());
+    ASSERT_TRUE(force.IsInSpeedForce());
+    stage.Tick();
+    force.Update();
+    EXPECT_TRUE(zap->shocks.empty());
+    ASSERT_EQ(frozen->auras.size(), 1u);
+    EXPECT_TRUE(ice->shattered);
+    EXPECT_EQ(frozen->GetFrozenAura(victim), nullptr);
+    for (const FrozenParticle& p : ice->pieces) {
+        EXPECT_EQ(p.bodyA, nullptr);
+        EXPECT_NEAR(p.velocity.Length(), 0.7f, 1e-4f);
+    }
+    for (int i = 0; i < 30; ++i) {
+        DrawOn(victim);
+        stage.Tick();
+        force.Update();
+    }
     EXPECT_TRUE(frozen->auras.empty());
 }
 
