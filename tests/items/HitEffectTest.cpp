@@ -60,13 +60,6 @@ protected:
         }
         score->items.clear();
     }
-    // Draw calls of one picture in the frame just drawn.
-    int Draws(const char* image) {
-        const unsigned texture = stage.Image(image)->textureId;
-        int n = 0;
-        for (const auto* d : stage.Log()->Draws()) n += d->texture == texture;
-        return n;
-    }
 
     ItemStage stage;
     RDWPSmokeEffect* smoke = nullptr;
@@ -172,8 +165,8 @@ TEST_F(Effects, SmokeAndShockWavesLastLongerInSlowMotion) {
     smack->particles = {};
     Hit(0, HIT_BODY, nullptr);
     stage.DrawFrame();
-    ASSERT_EQ(Draws("game_images/rdworld/smoke"), 1);
-    ASSERT_EQ(Draws("game_images/rdworld/shockwave"), 1);
+    ASSERT_EQ(stage.DrawsOf("game_images/rdworld/smoke"), 1);
+    ASSERT_EQ(stage.DrawsOf("game_images/rdworld/shockwave"), 1);
     for (const auto* d : stage.Log()->Draws()) {
         if (d->texture == stage.Image("game_images/rdworld/smoke")->textureId) {
             EXPECT_NEAR(d->draw.colors[3], 0.45f, 1e-4f);
@@ -210,7 +203,7 @@ TEST_F(Effects, AHammerBlowSetsStarsOverTheHeadThatFollowTheStun) {
     EXPECT_EQ(dizzy->items[0].time, 300);
     for (int i = 0; i < 30; ++i) DrawOnVictim();  // the record counts down as it is drawn
     EXPECT_LT(dizzy->items[0].time, 300);
-    EXPECT_EQ(Draws("game_images/rdworld/star"), 3);
+    EXPECT_EQ(stage.DrawsOf("game_images/rdworld/star"), 3);
     stage.TickUntilAttackEnds(hero);
     stage.Tick(20);
     blow();
@@ -222,7 +215,7 @@ TEST_F(Effects, AHammerBlowSetsStarsOverTheHeadThatFollowTheStun) {
     for (int frame = 0; frame < 400 && !dizzy->items.empty(); ++frame) {
         stage.Tick();
         DrawOnVictim();
-        const int stars = Draws("game_images/rdworld/star");
+        const int stars = stage.DrawsOf("game_images/rdworld/star");
         if (!dizzy->items.empty()) {
             EXPECT_LE(dizzy->items[0].time, victim->GetBone()->GetHurtingTime() + 1e-3f);
             EXPECT_EQ(stars, dizzy->items[0].time > 10 ? 3 : 0) << frame;

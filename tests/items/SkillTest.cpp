@@ -58,13 +58,6 @@ protected:
         EXPECT_TRUE(stage.Punch(fighter, hand, victim->GetBone()->GetBodyPartPosition(BODY_CHEST)));
         return Watch<Item>(80);
     }
-    // Draw calls of one picture in the frame just drawn.
-    int Draws(const char* image) {
-        const unsigned texture = stage.Image(image)->textureId;
-        int n = 0;
-        for (const auto* d : stage.Log()->Draws()) n += d->texture == texture;
-        return n;
-    }
 
     ItemStage stage;
     std::unique_ptr<RagdollFactory> factory;
@@ -176,7 +169,7 @@ TEST_F(Skills, AnAuraOnlyFireSkillShowsItsFlamesAndHandsOutNothing) {
         stage.DrawFrame();
     }
     EXPECT_EQ(fire->aura->particleCount, 30) << "30 flames after 30 ticks";
-    EXPECT_EQ(Draws("game_images/rdworld/fire_aura"), 30);
+    EXPECT_EQ(stage.DrawsOf("game_images/rdworld/fire_aura"), 30);
     EXPECT_TRUE(PunchThrough<RDItemFire>().empty());
     EXPECT_EQ(fighter->GetUsingItem(BODY_RIGHT_HAND_BOX), nullptr);
 
@@ -186,7 +179,7 @@ TEST_F(Skills, AnAuraOnlyFireSkillShowsItsFlamesAndHandsOutNothing) {
     lightning->StartSkill();
     stage.Tick();
     stage.DrawFrame();
-    EXPECT_GE(Draws("game_images/rdworld/lightning_aura"), 4);  // two chains of two bolts
+    EXPECT_GE(stage.DrawsOf("game_images/rdworld/lightning_aura"), 4);  // two chains of two bolts
     EXPECT_TRUE(PunchThrough<RDItemLightning>().empty());
 }
 
@@ -204,10 +197,10 @@ TEST_F(Skills, TheFireAuraRelightsItsThirtyFlamesAndFadesAfterStopping) {
     EXPECT_EQ(live, 30) << "burnt-out flames are lit again";
     fire->StopSkill();
     for (int i = 0; i < 19; ++i) stage.DrawFrame();
-    EXPECT_GT(Draws("game_images/rdworld/fire_aura"), 0);
+    EXPECT_GT(stage.DrawsOf("game_images/rdworld/fire_aura"), 0);
     stage.DrawFrame();
     stage.DrawFrame();
-    EXPECT_EQ(Draws("game_images/rdworld/fire_aura"), 0) << "faded over 20 frames";
+    EXPECT_EQ(stage.DrawsOf("game_images/rdworld/fire_aura"), 0) << "faded over 20 frames";
 }
 
 TEST_F(Skills, TheLightningAuraPicksNewBodiesEvery30Ticks) {
@@ -240,7 +233,7 @@ TEST_F(Skills, TheKiSkillPowersTheBodyUpAndItsAuraFadesOverTwentyFrames) {
     };
     EXPECT_GT(live(), 10);
     EXPECT_LT(ki->particles.size(), 80u) << "dead flames are reused";
-    EXPECT_GT(Draws("game_images/rdworld/ki_aura"), 10);
+    EXPECT_GT(stage.DrawsOf("game_images/rdworld/ki_aura"), 10);
     for (const auto& p : ki->particles) {
         if (p.alpha <= 0) continue;
         EXPECT_GE(p.brightness, 0.5f);
@@ -255,7 +248,7 @@ TEST_F(Skills, TheKiSkillPowersTheBodyUpAndItsAuraFadesOverTwentyFrames) {
     stage.DrawFrame();
     EXPECT_EQ(live(), 0) << "the flames vanish with the aura";
     stage.DrawFrame();
-    EXPECT_EQ(Draws("game_images/rdworld/ki_aura"), 0);
+    EXPECT_EQ(stage.DrawsOf("game_images/rdworld/ki_aura"), 0);
 }
 
 TEST_F(Skills, KiFlamesOfARunningFighterFlareAndDieSooner) {

@@ -227,6 +227,15 @@ platform::RecordingBackend* FightStage::Log() {
 }
 
 GameImage* FightStage::Image(const char* name) { return context->imageManager->GetImageByName(name); }
+int FightStage::DrawsOf(const char* image) {
+    platform::RecordingBackend* log = Log();
+    if (!log) return -1;
+    const unsigned texture = Image(image)->textureId;
+    int n = 0;
+    for (const auto* d : log->Draws()) n += d->texture == texture;
+    return n;
+}
+
 GameGraphic* FightStage::Graphic() { return context->graphic; }
 GameCamera* FightStage::Camera() { return context->camera; }
 GameInput* FightStage::Input() { return context->input; }

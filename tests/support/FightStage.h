@@ -112,6 +112,8 @@ public:
 
     platform::RecordingBackend* Log();
     GameImage* Image(const char* name);
+    // Draw calls of one picture in the frame just drawn; -1 without a recording backend.
+    int DrawsOf(const char* image);
     GameGraphic* Graphic();
     GameCamera* Camera();
     GameInput* Input();
