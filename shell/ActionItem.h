@@ -34,6 +34,27 @@ struct ActionItemDef {
     int repeat = 1;          // runs; 0 or less runs for ever
     bool pingPong = false;   // at the end of a run go back instead of starting over
     bool worldSpeed = true;  // step by the manager's step (the world speed); false steps by 1
+
+    // A tween that steps by plain ticks: it neither slows with the world nor stops at
+    // speed 0 (menus, panels and timers of the screen rather than of the fight).
+    static ActionItemDef PlainTween(ActionEaseEnum ease, float from, float to, float ticks) {
+        ActionItemDef def;
+        def.type = ease;
+        def.from = from;
+        def.to = to;
+        def.duration = ticks;
+        def.worldSpeed = false;
+        return def;
+    }
+    static ActionItemDef PlainTween(ActionEaseEnum ease, b2Vec2 from, b2Vec2 to, float ticks) {
+        ActionItemDef def;
+        def.type = ease;
+        def.vecFrom = from;
+        def.vecTo = to;
+        def.duration = ticks;
+        def.worldSpeed = false;
+        return def;
+    }
 };
 
 // One timer or tween of a GameActionManager, which owns it.

@@ -19,16 +19,6 @@
 
 namespace {
 
-ActionItemDef PlainTween(float from, float to, float ticks) {
-    ActionItemDef def;
-    def.type = EASE_LINEAR;
-    def.from = from;
-    def.to = to;
-    def.duration = ticks;
-    def.worldSpeed = false;
-    return def;
-}
-
 // The map's walk paths and its box for a computer control.
 void GiveTheMap(RDControlAI* control, BattleScene* scene, int low, int high) {
     control->SetUnlimitLevel(low, high);
@@ -55,9 +45,10 @@ void AutoGame::InitProcess() {
     ragdollWorld->AddRDWorldPlugin(rescue);
     SetUpPlayer();
     SpawEnemyRagdoll();
-    zoomTag = actionManager->InterpolateValue(PlainTween(battleScene->zoom, zoom, SETTLE_TICKS), this);
+    zoomTag = actionManager->InterpolateValue(
+        ActionItemDef::PlainTween(EASE_LINEAR, battleScene->zoom, zoom, SETTLE_TICKS), this);
     cameraStart = battleScene->followMargin;
-    cameraTag = actionManager->InterpolateValue(PlainTween(0, 1, SETTLE_TICKS), this);
+    cameraTag = actionManager->InterpolateValue(ActionItemDef::PlainTween(EASE_LINEAR, 0, 1, SETTLE_TICKS), this);
     delegate->ChangeGameSpeed(gameSpeed);
 }
 

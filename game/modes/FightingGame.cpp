@@ -42,16 +42,6 @@ const char* const FONT = "Chalkduster.ttf";
 const char* const DEFEAT_ICON = "game_images/info/defeat_face";
 constexpr int SOUND_TEXT_POSITION = 4;
 constexpr int MOST_POINTS = 1000000;  // of one hit: a number of the world, not of the player
-
-ActionItemDef PlainTween(ActionEaseEnum ease, float from, float to, float ticks) {
-    ActionItemDef def;
-    def.type = ease;
-    def.from = from;
-    def.to = to;
-    def.duration = ticks;
-    def.worldSpeed = false;
-    return def;
-}
 }  // namespace
 
 FightingGame::~FightingGame() {
@@ -367,14 +357,14 @@ void FightingGame::UseCustomGem() {
 
 void FightingGame::ZoomCamera(float duration, float delay) {
     if (zoomTag) actionManager->RemoveActionWithTag(zoomTag);
-    ActionItemDef def = PlainTween(EASE_LINEAR, battleScene ? battleScene->zoom : zoom, zoom, duration);
+    ActionItemDef def = ActionItemDef::PlainTween(EASE_LINEAR, battleScene ? battleScene->zoom : zoom, zoom, duration);
     def.delay = delay;
     zoomTag = actionManager->InterpolateValue(def, this);
 }
 
 void FightingGame::SlowDownWorld() {
     if (slowDownTag) return;
-    ActionItemDef def = PlainTween(EASE_SPEED_UP, SLOW_DOWN_FROM, gameSpeed, SLOW_DOWN_TICKS);
+    ActionItemDef def = ActionItemDef::PlainTween(EASE_SPEED_UP, SLOW_DOWN_FROM, gameSpeed, SLOW_DOWN_TICKS);
     def.power = 2;
     slowDownTag = actionManager->InterpolateValue(def, this);
 }
