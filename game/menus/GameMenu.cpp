@@ -2,31 +2,16 @@
 
 #include "game/MenuActionDelegate.h"
 #include "game/menus/MenuAvatar.h"
+#include "game/menus/MenuPanel.h"
 #include "shell/GameActionManager.h"
-#include "shell/GameCamera.h"
 #include "shell/GameContext.h"
 #include "shell/GameGraphic.h"
-#include "shell/GameImageManager.h"
 #include "shell/GameSprite.h"
 #include "shell/Setting.h"
 
 namespace {
 
 const b2Vec2 AVATAR_AT(15, -14);
-constexpr float AVATAR_BUTTON_SIZE = 10;
-constexpr float AVATAR_HEAD_SHARE = 0.7f;  // of the avatar button's width
-
-GameImage* Image(const char* name) { return GAME_CONTEXT->imageManager->GetImageByName(name); }
-
-GameButton* NewButton(const char* image, GameButtonDelegate* delegate, float size, b2Vec2 at) {
-    auto* b = new GameButton(Image(image), delegate);
-    b->SetWidth(size);
-    b->SetHeight(size);
-    b->SetPosition(at);
-    return b;
-}
-
-bool AtOrigin(b2Vec2 p) { return p.x == 0 && p.y == 0; }
 
 Setting* Record() { return static_cast<Setting*>(GAME_CONTEXT->setting); }
 
@@ -43,12 +28,10 @@ GameMenu::GameMenu(MenuActionDelegate* d) : delegate(d) {
     modeMenu->SetSelectedMode(setting->selectedMode, false);
     DidSelectMode(modeMenu->GetSelectedGame());
 
-    avatarButton = NewButton("framework_images/blank", this, AVATAR_BUTTON_SIZE, AVATAR_AT);
-    playButton = NewButton("game_images/menu/btn_play", this, 15, b2Vec2(0, -14));
-    settingButton = NewButton("game_images/menu/btn_setting", this, 10, b2Vec2(-15.5f, -14));
-    storeBadge = new GameSprite(Image("game_images/menu/btn_store"));
-    storeBadge->width = storeBadge->height = 3.5f;
-    storeBadge->position = AVATAR_AT + b2Vec2(2, -3);
+    avatarButton = MenuPanel::NewButton("framework_images/blank", this, MenuPanel::AVATAR_BUTTON_SIZE, AVATAR_AT);
+    playButton = MenuPanel::NewButton("game_images/menu/btn_play", this, 15, b2Vec2(0, -14));
+    settingButton = MenuPanel::NewButton("game_images/menu/btn_setting", this, 10, b2Vec2(-15.5f, -14));
+    storeBadge = MenuPanel::NewStoreBadge(AVATAR_AT);
 }
 
 GameMenu::~GameMenu() {
@@ -63,39 +46,19 @@ GameMenu::~GameMenu() {
 }
 
 void GameMenu::StopTweens() {
-    for (int* tag : {&slideTag, &slideAlphaTag, &hideTag, &showTag}) {
-        if (*tag) actionManager->RemoveActionWithTag(*tag);
-        *tag = 0;
-    }
+    for (int* tag : {&slideTag, &slideAlphaTag, &hideTag, &showTag}) MenuPanel::StopTween(actionManager, *tag);
 }
 
 void GameMenu::Fade(float from, float to, int& tag) {
-    ActionItemDef def;
-    def.from = from;
-    def.to = to;
-    def.duration = FADE_TICKS;
-    def.worldSpeed = false;
-    tag = actionManager->AddAction(alpha, def, this);
+    tag = actionManager->AddAction(alpha, ActionItemDef::PlainTween(EASE_LINEAR, from, to, FADE_TICKS), this);
 }
 
 void GameMenu::Slide(b2Vec2 target, bool animated) {
     StopTweens();
-    if (!animated) {
-        offset = target;
-        visible = AtOrigin(target);
-        alpha = visible ? 1 : 0;
-        return;
-    }
-    alpha = 1;
-    visible = true;
-    ActionItemDef def;
-    def.type = EASE_SLOW_DOWN;
-    def.vecFrom = offset;
-    def.vecTo = target;
-    def.duration = FADE_TICKS;
-    def.worldSpeed = false;
-    slideAlphaTag = actionManager->AddAction(offset, def, this);
-    const bool in = AtOrigin(target);
+    slideAlphaTag = MenuPanel::Slide(actionManager, offset, target, animated, FADE_TICKS, visible, this);
+    alpha = visible ? 1 : 0;
+    if (!animated) return;
+    const bool in = MenuPanel::InPlace(target);
     Fade(in ? 0 : 1, in ? 1 : 0, slideTag);
 }
 
@@ -122,7 +85,7 @@ void GameMenu::Show(bool animated) {
 void GameMenu::DidFinishAction(int tag) {
     if (tag == slideTag) {
         slideTag = 0;
-        if (!AtOrigin(offset)) visible = false;
+        if (!MenuPanel::InPlace(offset)) visible = false;
     } else if (tag == slideAlphaTag) {
         slideAlphaTag = 0;
     } else if (tag == hideTag) {
@@ -134,14 +97,12 @@ void GameMenu::DidFinishAction(int tag) {
 }
 
 void GameMenu::UpdateAvatar(Ragdoll* ragdoll) {
-    avatar->UpdateAvatar(ragdoll, AVATAR_HEAD_SHARE * avatarButton->GetWidth());
+    avatar->UpdateAvatar(ragdoll, MenuPanel::AVATAR_HEAD_SHARE * avatarButton->GetWidth());
 }
 
 void GameMenu::Update() {
     if (!visible) return;
-    GameCamera* camera = GAME_CONTEXT->camera;
-    camera->BackupCamera();
-    camera->ResetCamera();
+    const MenuPanel::ScreenCamera screen(GAME_CONTEXT->camera);
     if (!slideTag && !hideTag && !showTag) {
         settingButton->Update();
         playButton->Update();
@@ -149,7 +110,6 @@ void GameMenu::Update() {
         mapMenu->Update();
         modeMenu->Update();
     }
-    camera->RestoreCamera();
 }
 
 void GameMenu::ButtonClickEventHandler(void* sender) {
@@ -178,11 +138,7 @@ bool GameMenu::DidSelectMap(SceneMapEnum map) {
 
 void GameMenu::Draw(GameGraphic* graphic) {
     if (!visible || !graphic) return;
-    GameCamera* camera = GAME_CONTEXT->camera;
-    camera->BackupCamera();
-    camera->ResetCamera();
-    camera->position = offset;
-    camera->UpdateCamera();
+    const MenuPanel::ScreenCamera screen(GAME_CONTEXT->camera, offset);
     graphic->BackupColor();
     graphic->SetColor(1, 1, 1, alpha);
     modeMenu->Draw(graphic);
@@ -194,5 +150,4 @@ void GameMenu::Draw(GameGraphic* graphic) {
     avatar->Draw(graphic);
     storeBadge->Draw(graphic);
     graphic->RestoreColor();
-    camera->RestoreCamera();
 }

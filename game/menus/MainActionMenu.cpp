@@ -2,32 +2,17 @@
 
 #include "game/MenuActionDelegate.h"
 #include "game/menus/MenuAvatar.h"
+#include "game/menus/MenuPanel.h"
 #include "shell/GameActionManager.h"
-#include "shell/GameCamera.h"
 #include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
 #include "shell/GameGraphic.h"
-#include "shell/GameImageManager.h"
 #include "shell/GameInput.h"
 #include "shell/GameSprite.h"
 
 namespace {
 
 const b2Vec2 AVATAR_AT(15, 0);
-constexpr float AVATAR_BUTTON_SIZE = 10;
-constexpr float AVATAR_HEAD_SHARE = 0.7f;  // of the avatar button's width
-
-GameImage* Image(const char* name) { return GAME_CONTEXT->imageManager->GetImageByName(name); }
-
-GameButton* NewButton(const char* image, GameButtonDelegate* delegate, float size, b2Vec2 at) {
-    auto* b = new GameButton(Image(image), delegate);
-    b->SetWidth(size);
-    b->SetHeight(size);
-    b->SetPosition(at);
-    return b;
-}
-
-bool AtOrigin(b2Vec2 p) { return p.x == 0 && p.y == 0; }
 
 }  // namespace
 
@@ -37,23 +22,18 @@ MainActionMenu::MainActionMenu(MenuActionDelegate* d) : delegate(d) {
     actionManager->runsWhilePaused = true;
 
     const float w = WORLD_WIDTH, h = WORLD_HEIGHT;
-    settingButton = NewButton("game_images/menu/btn_setting", this, 8, b2Vec2(8, 12));
-    avatarButton = NewButton("framework_images/blank", this, AVATAR_BUTTON_SIZE, AVATAR_AT);
-    menuButton = NewButton("game_images/menu/btn_menu", this, 10, b2Vec2(-15.5f, 0));
-    pauseButton = NewButton("game_images/menu/btn_pause", this, 9, b2Vec2(w / 2 - 4.5f, -h / 2 + 4.5f));
-    gemButton = NewButton("game_images/menu/btn_gem", this, 4.5f, b2Vec2(w / 2 - 4.5f - 8.25f, -h / 2 + 3.75f));
-    replayButton = NewButton("game_images/menu/btn_replay", this, 15, b2Vec2(0, 0));
-    storeBadge = new GameSprite(Image("game_images/menu/btn_store"));
-    storeBadge->width = storeBadge->height = 3.5f;
-    storeBadge->position = AVATAR_AT + b2Vec2(2, -3);
+    settingButton = MenuPanel::NewButton("game_images/menu/btn_setting", this, 8, b2Vec2(8, 12));
+    avatarButton = MenuPanel::NewButton("framework_images/blank", this, MenuPanel::AVATAR_BUTTON_SIZE, AVATAR_AT);
+    menuButton = MenuPanel::NewButton("game_images/menu/btn_menu", this, 10, b2Vec2(-15.5f, 0));
+    pauseButton = MenuPanel::NewButton("game_images/menu/btn_pause", this, 9, b2Vec2(w / 2 - 4.5f, -h / 2 + 4.5f));
+    gemButton =
+        MenuPanel::NewButton("game_images/menu/btn_gem", this, 4.5f, b2Vec2(w / 2 - 4.5f - 8.25f, -h / 2 + 3.75f));
+    replayButton = MenuPanel::NewButton("game_images/menu/btn_replay", this, 15, b2Vec2(0, 0));
+    storeBadge = MenuPanel::NewStoreBadge(AVATAR_AT);
 
-    ActionItemDef def;
-    def.from = 0.5f;
-    def.to = -0.5f;
-    def.duration = FADE_TICKS;
+    ActionItemDef def = ActionItemDef::PlainTween(EASE_LINEAR, 0.5f, -0.5f, FADE_TICKS);
     def.pingPong = true;
     def.repeat = 0;  // for ever
-    def.worldSpeed = false;
     actionManager->AddAction(bob, def, nullptr);
 
     pauseButton->opacity = 0;
@@ -72,62 +52,31 @@ MainActionMenu::~MainActionMenu() {
     delete avatar;
 }
 
-void MainActionMenu::StopTween(int& tag) {
-    if (tag) actionManager->RemoveActionWithTag(tag);
-    tag = 0;
-}
-
 void MainActionMenu::Slide(b2Vec2 target, bool animated) {
-    StopTween(slideTag);
-    if (!animated) {
-        offset = target;
-        active = AtOrigin(target);
-        return;
-    }
-    active = true;
-    ActionItemDef def;
-    def.type = EASE_SLOW_DOWN;
-    def.vecFrom = offset;
-    def.vecTo = target;
-    def.duration = FADE_TICKS;
-    def.worldSpeed = false;
-    slideTag = actionManager->AddAction(offset, def, this);
+    MenuPanel::StopTween(actionManager, slideTag);
+    slideTag = MenuPanel::Slide(actionManager, offset, target, animated, FADE_TICKS, active, this);
 }
 
 void MainActionMenu::Show() {
     active = true;
-    StopTween(hideTag);
-    StopTween(showTag);
-    ActionItemDef def;
-    def.from = 0;
-    def.to = 1;
-    def.duration = FADE_TICKS;
-    def.worldSpeed = false;
-    showTag = actionManager->AddAction(alpha, def, this);
+    MenuPanel::StopTween(actionManager, hideTag);
+    MenuPanel::StopTween(actionManager, showTag);
+    showTag = actionManager->AddAction(alpha, ActionItemDef::PlainTween(EASE_LINEAR, 0, 1, FADE_TICKS), this);
 }
 
 void MainActionMenu::Hide() {
-    StopTween(showTag);
-    StopTween(hideTag);
-    ActionItemDef def;
-    def.from = alpha;  // 1 unless a fade-in was under way
-    def.to = 0;
-    def.duration = FADE_TICKS;
-    def.worldSpeed = false;
-    hideTag = actionManager->AddAction(alpha, def, this);
+    MenuPanel::StopTween(actionManager, showTag);
+    MenuPanel::StopTween(actionManager, hideTag);
+    // From 1 unless a fade-in was under way.
+    hideTag = actionManager->AddAction(alpha, ActionItemDef::PlainTween(EASE_LINEAR, alpha, 0, FADE_TICKS), this);
 }
 
 void MainActionMenu::FadePauseButtons(float from, float to, ActionEaseEnum ease) {
-    StopTween(pauseButtonTag);
-    StopTween(gemFadeTag);
+    MenuPanel::StopTween(actionManager, pauseButtonTag);
+    MenuPanel::StopTween(actionManager, gemFadeTag);
     pauseButton->opacity = gemButton->opacity = from;
-    ActionItemDef def;
-    def.type = ease;
+    ActionItemDef def = ActionItemDef::PlainTween(ease, from, to, FADE_TICKS);
     def.power = 2;
-    def.from = from;
-    def.to = to;
-    def.duration = FADE_TICKS;
-    def.worldSpeed = false;
     gemFadeTag = actionManager->AddAction(gemButton->opacity, def, this);
     pauseButtonTag = actionManager->AddAction(pauseButton->opacity, def, this);
 }
@@ -140,13 +89,13 @@ void MainActionMenu::ShowPauseButton() {
 void MainActionMenu::HidePauseButton() { FadePauseButtons(1, 0, EASE_SLOW_DOWN); }
 
 void MainActionMenu::UpdateAvatar(Ragdoll* ragdoll) {
-    avatar->UpdateAvatar(ragdoll, AVATAR_HEAD_SHARE * avatarButton->GetWidth());
+    avatar->UpdateAvatar(ragdoll, MenuPanel::AVATAR_HEAD_SHARE * avatarButton->GetWidth());
 }
 
 void MainActionMenu::DidFinishAction(int tag) {
     if (tag == slideTag) {
         slideTag = 0;
-        if (!AtOrigin(offset)) active = false;
+        if (!MenuPanel::InPlace(offset)) active = false;
     } else if (tag == showTag) {
         showTag = 0;
     } else if (tag == hideTag) {
@@ -161,9 +110,7 @@ void MainActionMenu::DidFinishAction(int tag) {
 
 void MainActionMenu::Update() {
     if (!active) return;
-    GameCamera* camera = GAME_CONTEXT->camera;
-    camera->BackupCamera();
-    camera->ResetCamera();
+    const MenuPanel::ScreenCamera screen(GAME_CONTEXT->camera);
     if (!Busy()) {
         if (alpha != 0) {
             settingButton->Update();
@@ -179,7 +126,6 @@ void MainActionMenu::Update() {
         pauseButton->Update();
         if (gemEnabled) gemButton->Update();
     }
-    camera->RestoreCamera();
 }
 
 void MainActionMenu::ButtonClickEventHandler(void* sender) {
@@ -200,11 +146,7 @@ void MainActionMenu::ButtonClickEventHandler(void* sender) {
 
 void MainActionMenu::Draw(GameGraphic* graphic) {
     if (!active || !graphic) return;
-    GameCamera* camera = GAME_CONTEXT->camera;
-    camera->BackupCamera();
-    camera->ResetCamera();
-    camera->position = offset;
-    camera->UpdateCamera();
+    const MenuPanel::ScreenCamera screen(GAME_CONTEXT->camera, offset);
     graphic->BackupColor();
     if (alpha != 0) {
         graphic->SetColor(1, 1, 1, alpha);
@@ -224,5 +166,4 @@ void MainActionMenu::Draw(GameGraphic* graphic) {
         gemButton->SetPosition(at);
     }
     graphic->RestoreColor();
-    camera->RestoreCamera();
 }

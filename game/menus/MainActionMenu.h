@@ -77,7 +77,6 @@ public:
 private:
     // The two buttons' fades, started together.
     void FadePauseButtons(float from, float to, ActionEaseEnum ease);
-    void StopTween(int& tag);
     bool Busy() const { return showTag || hideTag || slideTag || pauseButtonTag; }
 
     int gemFadeTag = 0;  // the gem button's half of the pause-button fade

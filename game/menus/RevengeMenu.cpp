@@ -1,32 +1,19 @@
 #include "game/menus/RevengeMenu.h"
 
 #include "game/MenuActionDelegate.h"
+#include "game/menus/MenuPanel.h"
 #include "shell/GameActionManager.h"
-#include "shell/GameCamera.h"
 #include "shell/GameContext.h"
 #include "shell/GameGraphic.h"
-#include "shell/GameImageManager.h"
 #include "shell/GameSprite.h"
-
-namespace {
-
-GameImage* Image(const char* name) { return GAME_CONTEXT->imageManager->GetImageByName(name); }
-
-}  // namespace
 
 RevengeMenu::RevengeMenu(MenuActionDelegate* d) : delegate(d) {
     actionManager = new GameActionManager();
     actionManager->runsWhilePaused = true;
     const float size = 1.2f * buttonSize;
-    giveUpButton = new GameButton(Image("game_images/menu/btn_giveup"), this);
-    giveUpButton->SetWidth(size);
-    giveUpButton->SetHeight(size);
-    giveUpButton->SetPosition(b2Vec2(-10, 0));
-    revengeButton = new GameButton(Image("game_images/menu/btn_revenge"), this);
-    revengeButton->SetWidth(size);
-    revengeButton->SetHeight(size);
-    revengeButton->SetPosition(b2Vec2(10, 0));
-    lifeIcon = new GameSprite(Image("game_images/menu/life"));
+    giveUpButton = MenuPanel::NewButton("game_images/menu/btn_giveup", this, size, b2Vec2(-10, 0));
+    revengeButton = MenuPanel::NewButton("game_images/menu/btn_revenge", this, size, b2Vec2(10, 0));
+    lifeIcon = new GameSprite(MenuPanel::Image("game_images/menu/life"));
     const float aspect = lifeIcon->width > 0 ? lifeIcon->height / lifeIcon->width : 1;
     lifeIcon->width = LIFE_ICON_WIDTH;
     lifeIcon->height = LIFE_ICON_WIDTH * aspect;
@@ -40,15 +27,9 @@ RevengeMenu::~RevengeMenu() {
 }
 
 void RevengeMenu::Fade(float from, float to, int& tag) {
-    if (showTag) actionManager->RemoveActionWithTag(showTag);
-    if (hideTag) actionManager->RemoveActionWithTag(hideTag);
-    showTag = hideTag = 0;
-    ActionItemDef def;
-    def.from = from;
-    def.to = to;
-    def.duration = FADE_TICKS;
-    def.worldSpeed = false;
-    tag = actionManager->AddAction(alpha, def, this);
+    MenuPanel::StopTween(actionManager, showTag);
+    MenuPanel::StopTween(actionManager, hideTag);
+    tag = actionManager->AddAction(alpha, ActionItemDef::PlainTween(EASE_LINEAR, from, to, FADE_TICKS), this);
 }
 
 void RevengeMenu::Show(int lives) {
@@ -73,14 +54,11 @@ void RevengeMenu::DidFinishAction(int tag) {
 
 void RevengeMenu::Update() {
     if (!visible) return;
-    GameCamera* camera = GAME_CONTEXT->camera;
-    camera->BackupCamera();
-    camera->ResetCamera();
+    const MenuPanel::ScreenCamera screen(GAME_CONTEXT->camera);
     if (!showTag && !hideTag) {
         giveUpButton->Update();
         revengeButton->Update();
     }
-    camera->RestoreCamera();
 }
 
 void RevengeMenu::ButtonClickEventHandler(void* sender) {
@@ -108,9 +86,7 @@ void RevengeMenu::DrawLifeCount(GameGraphic* graphic) {
 
 void RevengeMenu::Draw(GameGraphic* graphic) {
     if (!visible || !graphic) return;
-    GameCamera* camera = GAME_CONTEXT->camera;
-    camera->BackupCamera();
-    camera->ResetCamera();
+    const MenuPanel::ScreenCamera screen(GAME_CONTEXT->camera);
     graphic->BackupColor();
     graphic->SetColor(1, 0.75f, 0.25f, alpha);
     giveUpButton->Draw(graphic);
@@ -118,5 +94,4 @@ void RevengeMenu::Draw(GameGraphic* graphic) {
     graphic->SetColor(1, 0.5f, 0.5f, alpha);
     DrawLifeCount(graphic);
     graphic->RestoreColor();
-    camera->RestoreCamera();
 }

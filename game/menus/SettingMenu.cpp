@@ -2,11 +2,10 @@
 
 #include "game/MenuActionDelegate.h"
 #include "game/SettingRanges.h"
+#include "game/menus/MenuPanel.h"
 #include "shell/GameActionManager.h"
-#include "shell/GameCamera.h"
 #include "shell/GameContext.h"
 #include "shell/GameGraphic.h"
-#include "shell/GameImageManager.h"
 #include "shell/GameSprite.h"
 #include "shell/Setting.h"
 
@@ -16,19 +15,11 @@ const char* const BACKGROUND_IMAGES[SettingMenu::BACKGROUND_COUNT] = {
     "game_images/menu/btn_bg0", "game_images/menu/btn_bg1", "game_images/menu/btn_bg2",
     "game_images/menu/btn_bg3", "game_images/menu/btn_bg4", "game_images/menu/btn_bg5"};
 
-GameImage* Image(const char* name) { return GAME_CONTEXT->imageManager->GetImageByName(name); }
-
 GameSprite* Sprite(const char* name, float width, float height) {
-    auto* s = new GameSprite(Image(name));
+    auto* s = new GameSprite(MenuPanel::Image(name));
     s->width = width;
     s->height = height;
     return s;
-}
-
-void Place(GameButton* b, float size, b2Vec2 at) {
-    b->SetWidth(size);
-    b->SetHeight(size);
-    b->SetPosition(at);
 }
 
 GameSlider* NewSlider(const char* thumb, GameSliderDelegate* delegate, b2Vec2 centre, int steps, float min, float max,
@@ -42,8 +33,6 @@ GameSlider* NewSlider(const char* thumb, GameSliderDelegate* delegate, b2Vec2 ce
     return s;
 }
 
-bool AtOrigin(b2Vec2 p) { return p.x == 0 && p.y == 0; }
-
 Setting* Record() { return static_cast<Setting*>(GAME_CONTEXT->setting); }
 
 }  // namespace
@@ -53,14 +42,15 @@ SettingMenu::SettingMenu(MenuActionDelegate* d) : delegate(d) {
     actionManager->runsWhilePaused = true;
     const Setting* setting = Record();
 
-    soundButton = new GameButton(Image("game_images/menu/btn_sound_on"), Image("game_images/menu/btn_sound_off"), this);
-    Place(soundButton, 5.5f, b2Vec2(-4, 16));
+    soundButton = new GameButton(MenuPanel::Image("game_images/menu/btn_sound_on"),
+                                 MenuPanel::Image("game_images/menu/btn_sound_off"), this);
+    MenuPanel::Place(soundButton, 5.5f, b2Vec2(-4, 16));
     soundButton->SetActiveState(!setting->soundOn);
-    musicButton = new GameButton(Image("game_images/menu/btn_music_on"), Image("game_images/menu/btn_music_off"), this);
-    Place(musicButton, 5.5f, b2Vec2(4, 16));
+    musicButton = new GameButton(MenuPanel::Image("game_images/menu/btn_music_on"),
+                                 MenuPanel::Image("game_images/menu/btn_music_off"), this);
+    MenuPanel::Place(musicButton, 5.5f, b2Vec2(4, 16));
     musicButton->SetActiveState(!setting->musicOn);
-    doneButton = new GameButton(Image("game_images/menu/btn_done"), this);
-    Place(doneButton, 12, b2Vec2(0, -18));
+    doneButton = MenuPanel::NewButton("game_images/menu/btn_done", this, 12, b2Vec2(0, -18));
 
     speedSlider = NewSlider("game_images/slider/speed_thumb", this, b2Vec2(0, 8), SPEED_STEPS,
                             SettingRanges::MIN_GAME_SPEED, SettingRanges::MAX_GAME_SPEED, setting->gameSpeed);
@@ -70,9 +60,8 @@ SettingMenu::SettingMenu(MenuActionDelegate* d) : delegate(d) {
     plusIcon = Sprite("game_images/slider/plus", 3, 3);
 
     for (int i = 0; i < BACKGROUND_COUNT; ++i) {
-        auto* b = new GameButton(Image(BACKGROUND_IMAGES[i]), this);
-        Place(b, 8, b2Vec2(-25 + 10 * static_cast<float>(i), -6));
-        backgroundButtons.push_back(b);
+        backgroundButtons.push_back(
+            MenuPanel::NewButton(BACKGROUND_IMAGES[i], this, 8, b2Vec2(-25 + 10 * static_cast<float>(i), -6)));
     }
     SwitchBackgroundOption(setting->background);
 }
@@ -100,44 +89,25 @@ void SettingMenu::SetFixedSpeed(float speed) {
 }
 
 void SettingMenu::StopTweens() {
-    if (slideTag) actionManager->RemoveActionWithTag(slideTag);
-    if (hideTag) actionManager->RemoveActionWithTag(hideTag);
-    slideTag = hideTag = 0;
+    MenuPanel::StopTween(actionManager, slideTag);
+    MenuPanel::StopTween(actionManager, hideTag);
 }
 
 void SettingMenu::Slide(b2Vec2 target, bool animated) {
     StopTweens();
-    if (!animated) {
-        offset = target;
-        visible = AtOrigin(target);
-        alpha = visible ? 1 : 0;
-        return;
-    }
-    alpha = 1;
-    visible = true;
-    ActionItemDef def;
-    def.type = EASE_SLOW_DOWN;
-    def.vecFrom = offset;
-    def.vecTo = target;
-    def.duration = FADE_TICKS;
-    def.worldSpeed = false;
-    slideTag = actionManager->AddAction(offset, def, this);
+    slideTag = MenuPanel::Slide(actionManager, offset, target, animated, FADE_TICKS, visible, this);
+    alpha = visible ? 1 : 0;
 }
 
 void SettingMenu::Hide() {
     StopTweens();
-    ActionItemDef def;
-    def.from = alpha;
-    def.to = 0;
-    def.duration = FADE_TICKS;
-    def.worldSpeed = false;
-    hideTag = actionManager->AddAction(alpha, def, this);
+    hideTag = actionManager->AddAction(alpha, ActionItemDef::PlainTween(EASE_LINEAR, alpha, 0, FADE_TICKS), this);
 }
 
 void SettingMenu::DidFinishAction(int tag) {
     if (tag == slideTag) {
         slideTag = 0;
-        if (!AtOrigin(offset)) visible = false;
+        if (!MenuPanel::InPlace(offset)) visible = false;
     } else if (tag == hideTag) {
         hideTag = 0;
         visible = false;
@@ -150,9 +120,7 @@ void SettingMenu::SwitchBackgroundOption(int index) {
 
 void SettingMenu::Update() {
     if (!visible) return;
-    GameCamera* camera = GAME_CONTEXT->camera;
-    camera->BackupCamera();
-    camera->ResetCamera();
+    const MenuPanel::ScreenCamera screen(GAME_CONTEXT->camera);
     if (!slideTag && !hideTag) {
         if (fixedSpeed <= 0) speedSlider->Update();
         if (fixedZoom <= 0) zoomSlider->Update();
@@ -161,7 +129,6 @@ void SettingMenu::Update() {
         for (GameButton* b : backgroundButtons) b->Update();
         doneButton->Update();
     }
-    camera->RestoreCamera();
 }
 
 void SettingMenu::ButtonClickEventHandler(void* sender) {
@@ -205,11 +172,7 @@ void SettingMenu::DrawSlider(GameGraphic* graphic, GameSlider* slider, bool fixe
 
 void SettingMenu::Draw(GameGraphic* graphic) {
     if (!visible || !graphic) return;
-    GameCamera* camera = GAME_CONTEXT->camera;
-    camera->BackupCamera();
-    camera->ResetCamera();
-    camera->position = offset;
-    camera->UpdateCamera();
+    const MenuPanel::ScreenCamera screen(GAME_CONTEXT->camera, offset);
     graphic->BackupColor();
     graphic->SetColor(0.5f, 0.5f, 1, alpha);
     soundButton->Draw(graphic);
@@ -221,5 +184,4 @@ void SettingMenu::Draw(GameGraphic* graphic) {
     graphic->SetColor(1, 1, 1, alpha);
     for (GameButton* b : backgroundButtons) b->Draw(graphic);
     graphic->RestoreColor();
-    camera->RestoreCamera();
 }
