@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/menus/MenuPanel.h"
 #include "shell/GameActionManager.h"
 #include "shell/GameContext.h"
 #include "shell/GameInput.h"
@@ -56,21 +57,33 @@ int CardCarousel::CardAt(b2Vec2 point) const {
     return -1;
 }
 
-void CardCarousel::StopSnap() {
-    if (snapTag) actionManager->RemoveActionWithTag(snapTag);
-    snapTag = 0;
+void CardCarousel::SelectValue(int value, bool animated) {
+    for (int i = CardCount() - 1; i >= 0; --i) {
+        if (CardValue(i) == value) {
+            SelectIndex(i, animated);
+            return;
+        }
+    }
+    if (selected < 0) SelectIndex(0, animated);
 }
+
+int CardCarousel::SelectedValue(int none) const {
+    if (CardCount() == 0) return none;
+    return CardValue(selected >= 0 ? selected : 0);
+}
+
+int CardCarousel::ValueAt(b2Vec2 point) const {
+    const int i = CardAt(point);
+    return i >= 0 ? CardValue(i) : -1;
+}
+
+void CardCarousel::StopSnap() { MenuPanel::StopTween(actionManager, snapTag); }
 
 void CardCarousel::DoSelect() {
     StopSnap();
     if (selected < 0 || selected >= CardCount()) return;
-    ActionItemDef def;
-    def.type = EASE_SLOW_DOWN;
+    ActionItemDef def = ActionItemDef::PlainTween(EASE_SLOW_DOWN, CardX(selected), 0, SNAP_TICKS);
     def.power = 2;
-    def.from = CardX(selected);
-    def.to = 0;
-    def.duration = SNAP_TICKS;
-    def.worldSpeed = false;  // like every panel tween: plain ticks
     snapTag = actionManager->InterpolateValue(def, this);
 }
 

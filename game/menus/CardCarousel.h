@@ -58,6 +58,14 @@ public:
     int CardAt(b2Vec2 point) const;
     // A card's x on the row.
     float CardX(int index) const;
+    // Chooses the card of that value, searching from the last card. A value without a card
+    // changes nothing, unless no card is chosen yet: then the first card is (a corrupt or
+    // retired saved value).
+    void SelectValue(int value, bool animated);
+    // The chosen card's value (the first card's when none is; none without cards).
+    int SelectedValue(int none) const;
+    // The value of the card holding the point; -1 for none.
+    int ValueAt(b2Vec2 point) const;
 
     void ActionStateChange(int tag, float value, float delta) override;
     void DidFinishAction(int tag) override;
@@ -74,6 +82,8 @@ public:
 
 protected:
     virtual int CardCount() const = 0;
+    // What the card stands for (its map, its mode).
+    virtual int CardValue(int index) const = 0;
     virtual GameSprite* CardSprite(int index) const = 0;
     // Whether the card holds the point (false while it is fully transparent).
     virtual bool CardContains(int index, b2Vec2 point) const = 0;

@@ -16,25 +16,7 @@ GameMapMenu::~GameMapMenu() {
     for (auto it = items.rbegin(); it != items.rend(); ++it) delete *it;
 }
 
-void GameMapMenu::SetSelectedMap(int map, bool animated) {
-    for (int i = CardCount() - 1; i >= 0; --i) {
-        if (items[i]->type == map) {
-            SelectIndex(i, animated);
-            return;
-        }
-    }
-    if (selected < 0) SelectIndex(0, animated);  // a corrupt value: the first card
-}
-
-SceneMapEnum GameMapMenu::GetSelectedMap() const {
-    if (items.empty()) return MAP_FLAT_SHIP;
-    return items[selected >= 0 ? selected : 0]->type;
-}
-
-int GameMapMenu::GetSelectedMap(b2Vec2 point) const {
-    const int i = CardAt(point);
-    return i >= 0 ? items[i]->type : -1;
-}
+SceneMapEnum GameMapMenu::GetSelectedMap() const { return static_cast<SceneMapEnum>(SelectedValue(MAP_FLAT_SHIP)); }
 
 void GameMapMenu::ShowModeInfo(bool stars, bool kills, bool time) {
     for (GameMapItem* item : items) {
@@ -43,6 +25,8 @@ void GameMapMenu::ShowModeInfo(bool stars, bool kills, bool time) {
         item->showTime = time;
     }
 }
+
+int GameMapMenu::CardValue(int index) const { return items[index]->type; }
 
 GameSprite* GameMapMenu::CardSprite(int index) const { return items[index]->card; }
 

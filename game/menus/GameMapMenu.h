@@ -31,11 +31,11 @@ public:
 
     // Chooses the card of that map, searching from the last card. A map without a card
     // changes nothing, unless no card is chosen yet: then the first card is.
-    void SetSelectedMap(int map, bool animated);
+    void SetSelectedMap(int map, bool animated) { SelectValue(map, animated); }
     // The chosen card's map (the first card's when none is).
     SceneMapEnum GetSelectedMap() const;
     // The card holding the point, as a map; -1 for none.
-    int GetSelectedMap(b2Vec2 point) const;
+    int GetSelectedMap(b2Vec2 point) const { return ValueAt(point); }
     void DoSelectMap() { DoSelect(); }
     // Which best result every card shows: the extreme mode's stars, the shooting mode's
     // kills, the meteor mode's time (or none).
@@ -46,6 +46,7 @@ public:
 
 protected:
     int CardCount() const override { return static_cast<int>(items.size()); }
+    int CardValue(int index) const override;
     GameSprite* CardSprite(int index) const override;
     bool CardContains(int index, b2Vec2 point) const override;
     bool AskToSelect(int index) override;

@@ -16,25 +16,9 @@ GameModeMenu::~GameModeMenu() {
     for (auto it = items.rbegin(); it != items.rend(); ++it) delete *it;
 }
 
-void GameModeMenu::SetSelectedMode(int mode, bool animated) {
-    for (int i = CardCount() - 1; i >= 0; --i) {
-        if (items[i]->type == mode) {
-            SelectIndex(i, animated);
-            return;
-        }
-    }
-    if (selected < 0) SelectIndex(0, animated);  // a corrupt or retired value: the first card
-}
+GamePlayMode GameModeMenu::GetSelectedGame() const { return static_cast<GamePlayMode>(SelectedValue(PLAY_TRAIN)); }
 
-GamePlayMode GameModeMenu::GetSelectedGame() const {
-    if (items.empty()) return PLAY_TRAIN;
-    return items[selected >= 0 ? selected : 0]->type;
-}
-
-int GameModeMenu::GetSelectedGame(b2Vec2 point) const {
-    const int i = CardAt(point);
-    return i >= 0 ? items[i]->type : -1;
-}
+int GameModeMenu::CardValue(int index) const { return items[index]->type; }
 
 GameSprite* GameModeMenu::CardSprite(int index) const { return items[index]->sprite; }
 

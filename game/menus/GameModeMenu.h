@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "game/menus/CardCarousel.h"
 #include "game/GamePlayMode.h"
+#include "game/menus/CardCarousel.h"
 
 class GameModeItem;
 
@@ -30,11 +30,11 @@ public:
 
     // Chooses the card of that mode, searching from the last card. A mode without a card
     // changes nothing, unless no card is chosen yet: then the first card is.
-    void SetSelectedMode(int mode, bool animated);
+    void SetSelectedMode(int mode, bool animated) { SelectValue(mode, animated); }
     // The chosen card (the first card when none is).
     GamePlayMode GetSelectedGame() const;
     // The card holding the point, as a mode; -1 for none.
-    int GetSelectedGame(b2Vec2 point) const;
+    int GetSelectedGame(b2Vec2 point) const { return ValueAt(point); }
     void DoSelectGame() { DoSelect(); }
 
     GameModeMenuDelegate* delegate = nullptr;
@@ -42,6 +42,7 @@ public:
 
 protected:
     int CardCount() const override { return static_cast<int>(items.size()); }
+    int CardValue(int index) const override;
     GameSprite* CardSprite(int index) const override;
     bool CardContains(int index, b2Vec2 point) const override;
     bool AskToSelect(int index) override;
