@@ -120,7 +120,7 @@ void ScreenMain::StartScreen() {
     gameMenu = new GameMenu(this);
     settingMenu = new SettingMenu(this);
     revengeMenu = new RevengeMenu(this);
-    CreateWorldPlugins();
+    soundText = CreateWorldPlugins(ragdollWorld);
     RD_FACTORY = new RagdollFactory(physicWorld, soundText);
     player = RD_FACTORY->CreateCharacter(b2Vec2(0, -37));
     ragdollWorld->AddRagdoll(player);
@@ -150,18 +150,18 @@ void ScreenMain::StartScreen() {
     playPeriodTag = actionManager->Schedule(PLAY_PERIOD_TICKS, this);
 }
 
-// Positions 2, 4 and 6 are taken by the modes.
-void ScreenMain::CreateWorldPlugins() {
-    ragdollWorld->AddRDWorldPlugin(new RDWPDeadEffect());
-    ragdollWorld->AddRDWorldPlugin(new RDWPSmokeEffect());
-    ragdollWorld->AddRDWorldPlugin(new RDWPSmackEffect());
-    ragdollWorld->AddRDWorldPlugin(new RDWPDizzyEffect());
-    soundText = new RDWPSoundText();
-    ragdollWorld->AddRDWorldPlugin(soundText);
-    ragdollWorld->AddRDWorldPlugin(new RDWPBleedingEffect());
-    ragdollWorld->AddRDWorldPlugin(new RDWPScoreEffect());
-    ragdollWorld->AddRDWorldPlugin(new RDWPZapEffect());
-    ragdollWorld->AddRDWorldPlugin(new RDWPFrozenEffect());
+RDWPSoundText* ScreenMain::CreateWorldPlugins(RagdollWorld* world) {
+    world->AddRDWorldPlugin(new RDWPDeadEffect());
+    world->AddRDWorldPlugin(new RDWPSmokeEffect());
+    world->AddRDWorldPlugin(new RDWPSmackEffect());
+    world->AddRDWorldPlugin(new RDWPDizzyEffect());
+    auto* soundWords = new RDWPSoundText();
+    world->AddRDWorldPlugin(soundWords);
+    world->AddRDWorldPlugin(new RDWPBleedingEffect());
+    world->AddRDWorldPlugin(new RDWPScoreEffect());
+    world->AddRDWorldPlugin(new RDWPZapEffect());
+    world->AddRDWorldPlugin(new RDWPFrozenEffect());
+    return soundWords;
 }
 
 ScreenMain::~ScreenMain() {

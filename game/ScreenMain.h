@@ -95,6 +95,10 @@ public:
     // The character page's factory (null: no page).
     static void SetCharacterPageFactory(CharacterPage::Factory factory);
     static CharacterPage::Factory characterPageFactory;
+    // The nine world plugins of every fight into the world (which owns them), in the order
+    // the modes find them by: positions 2, 4 (the sound words, returned) and 6 are theirs.
+    // Also the modes' test stage's.
+    static RDWPSoundText* CreateWorldPlugins(RagdollWorld* world);
 
     // --- Own operations ---
     // Sets GameContext::paused and stops the physics world; Resume undoes both.
@@ -230,7 +234,6 @@ public:
 private:
     void InitDefaultSetting();
     void LoadCustomSkin();
-    void CreateWorldPlugins();
     void BlurOn();
     void BlurOff();
     // The mode to build for processMode: itself, or the idle fight when it has no class.

@@ -1,30 +1,13 @@
 #include "tests/support/game/ModeStage.h"
 
+#include "game/ScreenMain.h"
 #include "items/RagdollFactory.h"
-#include "items/worldplugins/RDWPBleedingEffect.h"
-#include "items/worldplugins/RDWPDeadEffect.h"
-#include "items/worldplugins/RDWPDizzyEffect.h"
-#include "items/worldplugins/RDWPFrozenEffect.h"
-#include "items/worldplugins/RDWPScoreEffect.h"
-#include "items/worldplugins/RDWPSmackEffect.h"
-#include "items/worldplugins/RDWPSmokeEffect.h"
-#include "items/worldplugins/RDWPSoundText.h"
-#include "items/worldplugins/RDWPZapEffect.h"
 #include "shell/GameContext.h"
 #include "shell/GameGlobals.h"
 
 ModeStage::ModeStage(SceneMapEnum map, platform::Backend backend, int width, int height)
     : BattleStage(map, backend, width, height) {
-    ragdolls->AddRDWorldPlugin(new RDWPDeadEffect());
-    ragdolls->AddRDWorldPlugin(new RDWPSmokeEffect());
-    ragdolls->AddRDWorldPlugin(new RDWPSmackEffect());
-    ragdolls->AddRDWorldPlugin(new RDWPDizzyEffect());
-    soundText = new RDWPSoundText();
-    ragdolls->AddRDWorldPlugin(soundText);
-    ragdolls->AddRDWorldPlugin(new RDWPBleedingEffect());
-    ragdolls->AddRDWorldPlugin(new RDWPScoreEffect());
-    ragdolls->AddRDWorldPlugin(new RDWPZapEffect());
-    ragdolls->AddRDWorldPlugin(new RDWPFrozenEffect());
+    soundText = ScreenMain::CreateWorldPlugins(ragdolls.get());
     RD_FACTORY = new RagdollFactory(&physics, soundText);
     player = RD_FACTORY->CreateCharacter(scene->startPoint + b2Vec2(0, 12));
     ragdolls->AddRagdoll(player);
