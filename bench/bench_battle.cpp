@@ -18,10 +18,11 @@
 //   dropped instead of run). In the other the bare step (a0): Box2D's b2World::Step of the
 //   same world with the world's contact and destruction listeners detached for the timed
 //   step, the rest of the frame untimed. Each battle keeps the game's globals and its own
-//   random numbers while it runs, so both fight as they would alone: the framed one the
-//   parts pass's fight to the same end (same_fight). Without the listeners the one-way
-//   platforms hold from below and the fighters' own platform rule is off, so the bare
-//   fight goes its own way after the warm-up (its hits are reported apart).
+//   random numbers while it runs. Without the listeners the one-way platforms hold from
+//   below and the fighters' own platform rule is off, so a fight stepped bare goes its own
+//   way (its hits are reported apart): the two battles swap roles after every block, so
+//   that each world is stepped as often bare as framed and neither column gets the
+//   cheaper fight.
 //
 // BM_BattleStrikes is the same fight with the hit-effect world plugins installed (smoke,
 // smack, dizzy stars, sound words, damage numbers), without (0) or with (1) lightning
@@ -290,8 +291,7 @@ struct Figures {
     double a = 0, b = 0, c = 0;
     double gameAllocations = 0, renderAllocations = 0, drawCalls = 0;
     double hitsPerSecond = 0, bareHitsPerSecond = 0;
-    double fingerprint = 0;        // of the parts pass's fight at its end
-    double framedFingerprint = 0;  // of the timed frames' fight at its end
+    double fingerprint = 0;  // of the parts pass's fight at its end
     bool ok = true;
 };
 
@@ -346,17 +346,21 @@ void PartsPass(int count, double readingCost, Figures& f) {
 // The frame and the bare step by turns, a block of 60 frames of one, then of the other,
 // in two battles alive at once, so that the machine's load weighs alike on both: the
 // frame timed per block (one clock reading per block), the bare step per step with its
-// listeners detached for the timed step only (the rest of its frame untimed).
+// listeners detached for the timed step only (the rest of its frame untimed). The two
+// battles swap roles after every block, so that each world is stepped as often bare
+// as framed: a fight that went its own way while bare weighs on both columns alike.
 void AlternatePass(int count, double readingCost, Figures& f) {
-    Battle framed(count, platform::Backend::Recording, 1280, 720);
-    if (!(f.ok = framed.stage.started)) return;
-    framed.Leave();
-    Battle bare(count, platform::Backend::Recording, 1280, 720);
-    if (!(f.ok = bare.stage.started)) return;
-    bare.Leave();
-    const long bareHits = bare.Hits();
+    Battle one(count, platform::Backend::Recording, 1280, 720);
+    if (!(f.ok = one.stage.started)) return;
+    one.Leave();
+    Battle two(count, platform::Backend::Recording, 1280, 720);
+    if (!(f.ok = two.stage.started)) return;
+    two.Leave();
     double frames = 0, steps = 0;
+    long bareHits = 0;
     for (int block = 0; block < kFrames / kBlock; ++block) {
+        Battle& framed = block % 2 == 0 ? one : two;
+        Battle& bare = block % 2 == 0 ? two : one;
         framed.Enter();
         const double t0 = ThreadSeconds();
         TimedFrames(framed, kBlock);
@@ -364,6 +368,7 @@ void AlternatePass(int count, double readingCost, Figures& f) {
         framed.Leave();
 
         bare.Enter();
+        const long hits = bare.Hits();
         for (int i = 0; i < kBlock; ++i) {
             bare.Detach();
             const double s0 = ThreadSeconds();
@@ -377,13 +382,13 @@ void AlternatePass(int count, double readingCost, Figures& f) {
             bare.Draw();
             bare.Drop();
         }
+        bareHits += bare.Hits() - hits;
         bare.Leave();
     }
     f.frame = frames / kFrames;
     f.a0 = steps / kFrames;
-    f.bareHitsPerSecond = PerSecond(bare.Hits() - bareHits, kFrames);
-    f.framedFingerprint = framed.Fingerprint();
-    bare.Enter();  // each battle ends with its own globals, the last made first
+    f.bareHitsPerSecond = PerSecond(bareHits, kFrames);
+    two.Enter();  // each battle ends with its own globals, the last made first
 }
 
 void BM_Battle(benchmark::State& state) {
@@ -413,8 +418,6 @@ void BM_Battle(benchmark::State& state) {
     state.counters["hits_per_s"] = f.hitsPerSecond;
     state.counters["bare_hits_per_s"] = f.bareHitsPerSecond;
     state.counters["fight"] = f.fingerprint;
-    // 1 when the timed frames fought the parts pass's fight to the same end.
-    state.counters["same_fight"] = f.fingerprint == f.framedFingerprint ? 1 : 0;
 }
 
 // One repetition is every pass; run with repetitions and take medians.

@@ -367,6 +367,10 @@ bool RDBone::StillHaveOtherTarget() {
     const b2Vec2 half(0.5f * (attackEnd - P).Length(), handBoxHalfSize);
     const b2Vec2 circle(handBoxHalfSize, handBoxHalfSize);
     const float angle = std::atan2(attackDirection.y, attackDirection.x);
+    // A body farther from m than the corner of the two boxes' sum overlaps at no turn: it
+    // is passed over before turning its offset (a margin keeps rounding on the safe side).
+    const b2Vec2 reach = half + circle;
+    const float farSquared = 1.0001f * reach.LengthSquared() + 1e-6f;
     delegate->FillOtherRagdollBones(otherBones);
     for (RDBone* other : otherBones) {
         if (!other || other == this || !other->IsEnable()) continue;
@@ -374,7 +378,9 @@ bool RDBone::StillHaveOtherTarget() {
         for (int t = BODY_HEAD; t <= BODY_RIGHT_KNEE; ++t) {
             b2Body* b = other->GetBody(static_cast<BodyTypeEnum>(t));
             if (!b) continue;
-            const b2Vec2 offset = GameUtility::RotateVector(b->GetPosition() - m, -angle);
+            const b2Vec2 d = b->GetPosition() - m;
+            if (d.LengthSquared() >= farSquared) continue;
+            const b2Vec2 offset = GameUtility::RotateVector(d, -angle);
             if (GameUtility::ChechSimpleOverlapRectangle(b2Vec2(0, 0), half, offset, circle)) return true;
         }
     }
