@@ -29,10 +29,15 @@ struct AttackEffectPart {
 // them alive as long as the trail may draw them, and takes a sprite's snapshots out
 // (RemovePartsNotOf) before it deletes a sprite that is not its own. Drawing a part moves
 // and resizes the shared sprite, so owners place their sprites again before drawing them.
-// Main thread only; no allocation once the lists have grown (about 20 parts per owner).
+// Main thread only. An opaque part fades out in 20 ticks and one is kept per tick, so both
+// lists get room for a little more than that at once and drawing a trail allocates nothing.
 class AttackEffect {
 public:
-    AttackEffect() = default;
+    static constexpr int kRoomForParts = 24;
+    AttackEffect() {
+        pending.reserve(kRoomForParts);
+        trail.reserve(kRoomForParts);
+    }
     AttackEffect(const AttackEffect&) = delete;
     AttackEffect& operator=(const AttackEffect&) = delete;
 
