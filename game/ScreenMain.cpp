@@ -45,8 +45,6 @@
 #include "shell/ToastMessage.h"
 
 namespace {
-const char* const REWARD_NOTIFICATION = "RECEIVE_QELVIX_REWARD_NOTIFICATION";
-const char* const BACKGROUND_NOTIFICATION = "ENTER_BACKGROUND_NOTIFICATION";
 const char* const SCENE_FILTER = "GameData/Shaders/scene_filter.fsh";
 }  // namespace
 

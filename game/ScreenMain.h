@@ -78,6 +78,10 @@ public:
     static constexpr float GAME_OVER_TICKS = 120;
     static constexpr float REVENGE_PAUSE_BUTTON_TICKS = 500;
     static constexpr float SPEED_GEM_PAUSE_BUTTON_TICKS = 900;
+    // The notifications the screen observes: a rewarded video watched to its end, the game
+    // sent to the background.
+    static constexpr const char* REWARD_NOTIFICATION = "RECEIVE_QELVIX_REWARD_NOTIFICATION";
+    static constexpr const char* BACKGROUND_NOTIFICATION = "ENTER_BACKGROUND_NOTIFICATION";
 
     // Makes TOAST_MESSAGE and COLOR_PALETTE (once) and fills the first-run defaults.
     ScreenMain();

@@ -23,11 +23,6 @@
 #include "shell/Setting.h"
 #include "shell/ToastMessage.h"
 
-namespace {
-const char* const REWARD_NOTIFICATION = "RECEIVE_QELVIX_REWARD_NOTIFICATION";
-const char* const BACKGROUND_NOTIFICATION = "ENTER_BACKGROUND_NOTIFICATION";
-}  // namespace
-
 // ---------------------------------------------------------------------------------------
 // Timers
 
