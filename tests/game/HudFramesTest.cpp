@@ -66,6 +66,7 @@ protected:
         game = std::make_unique<GameHarness>(home, kW, kH, platform::Backend::Headless);
         screen = game->RunToMainScreen();
         ASSERT_NE(screen, nullptr) << game->Host().LastError();
+        srand48(1);  // the same wave every run: the pixel checks look at one fight, not any fight
         touch = std::make_unique<PanelTouches>(*game);
     }
     void TearDown() override {
