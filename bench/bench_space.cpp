@@ -5,8 +5,9 @@
 //   the heap allocations per frame once every list has grown.
 // - BM_SceneFilterGLHeadless: the battle scene's blur path on OpenGL ES 2.0 headless (Mesa
 //   llvmpipe): a screen-sized off-screen picture drawn onto the 1280 x 720 screen plainly
-//   (arg 0), through the scene filter (1) or through the slowed world's filter (2),
-//   glFinish included; the difference to arg 0 is the filter's price on the frame.
+//   (arg 0), through the scene filter (1: its shrunk copy made, the sharp picture and the
+//   blur over it) or through the slowed world's filter (2), glFinish included; the
+//   difference to arg 0 is the filter's price on the frame.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
@@ -156,10 +157,12 @@ void BM_SceneFilterGLHeadless(benchmark::State& state) {
         graphic->PushTargetDraw(&scene);
         background.DrawCoverCamera(graphic, true, true);
         graphic->PopTargetDraw();
-        if (which) graphic->SetDrawEffect(&filter);
-        graphic->Draw(&scene, GAME_CONTEXT->camera->position, GAME_CONTEXT->camera->viewWorldWidth,
-                      GAME_CONTEXT->camera->viewWorldHeight);
-        graphic->SetDrawEffect(nullptr);
+        const b2Vec2 at = GAME_CONTEXT->camera->position;
+        const float w = GAME_CONTEXT->camera->viewWorldWidth, h = GAME_CONTEXT->camera->viewWorldHeight;
+        if (which)
+            filter.DrawThrough(graphic, &scene, at, w, h);  // as the battle scene draws it
+        else
+            graphic->Draw(&scene, at, w, h);
         stage.host->RunFrame(1.0f / 60);
         glFinish();
     };

@@ -3,6 +3,7 @@
 #include "scene/space/SpaceSky.h"
 #include "shell/GameCamera.h"
 #include "shell/GameCustomImage.h"
+#include "shell/GameEffect.h"
 #include "shell/GameGraphic.h"
 #include "shell/GameSprite.h"
 
@@ -65,9 +66,7 @@ void BattleScene::DrawFadeBackgroundIfNeeded(GameGraphic* graphic) {
 
 void BattleScene::DrawBlurred(GameGraphic* graphic) {
     graphic->PopTargetDraw();
-    graphic->SetDrawEffect(effect);
     const b2Vec2 at = camera ? camera->position : b2Vec2(0, 0);
     const float w = camera ? camera->viewWorldWidth : 0, h = camera ? camera->viewWorldHeight : 0;
-    graphic->Draw(blurTexture, at, w, h);
-    graphic->SetDrawEffect(nullptr);
+    effect->DrawThrough(graphic, blurTexture, at, w, h);
 }
