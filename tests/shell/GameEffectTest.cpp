@@ -69,61 +69,88 @@ namespace {
 
 const std::string kShaders = std::string(TAMVIK_SOURCE_DIR) + "/assets/Shaders/";
 
-// The scene filter on the GL host: a picture drawn through it comes out blurred, and what
-// is read back matches a 3 x 3 binomial blur of the unfiltered picture whose taps lie
-// blurRadius texels apart (at 96 texels across, radius 4 puts them 4 pixels apart).
-TEST(GameEffectGL, TheSceneFilterBlursAPicture) {
-    DrawStage stage(platform::Backend::Headless, 96, 96);
+// The scene filter on the GL host as the battle scene draws it, at the game's settings
+// (resolution 800 on a 1280 x 720 screen): a small bright dot on black comes out as one
+// soft spot falling off smoothly from its middle at radius 5 and half way (never a grid
+// of copies of the dot), and at radius 1 the picture is the sharp one.
+TEST(GameEffectGL, TheSceneFilterSpreadsADotIntoOneSoftSpot) {
+    constexpr int W = 1280, H = 720;
+    DrawStage stage(platform::Backend::Headless, W, H);
     ASSERT_TRUE(stage.started) << stage.host->LastError();
     GameEffect filter(kShaders + "scene_filter.fsh");
     ASSERT_NE(filter.GetProgram(), nullptr) << filter.LastError();
-    filter.setUniformVec2("resolution", 96, 96);
-    filter.setUniformFloat("blurRadius", 4);
-    // a white square and a red bar on black
-    GameImage* picture = stage.Image(96, 96, [](int x, int y) -> Px {
-        if (x >= 36 && x < 60 && y >= 36 && y < 60) return {255, 255, 255, 255};
-        if (x >= 70 && x < 74) return {255, 0, 0, 255};
+    filter.setUniformVec2("resolution", 800, 800);
+    // a 4 x 4 white dot on black, off the copies' pixel grid
+    GameImage* picture = stage.Image(W, H, [](int x, int y) -> Px {
+        if (x >= 642 && x < 646 && y >= 361 && y < 365) return {255, 255, 255, 255};
         return {0, 0, 0, 255};
     });
-    GameCustomImage plain(96, 96), blurred(96, 96);
+    GameCustomImage plain(W, H), blurred(W, H);
     GameGraphic& g = stage.graphic;
-    const float w = WORLD_WIDTH, h = WORLD_HEIGHT;
-    g.PushTargetDraw(&plain);
-    g.Draw(picture, b2Vec2(0, 0), w, h);
-    g.PopTargetDraw();
-    g.PushTargetDraw(&blurred);
-    g.SetDrawEffect(&filter);
-    g.Draw(&plain, b2Vec2(0, 0), w, h);
-    g.SetDrawEffect(nullptr);
-    g.PopTargetDraw();
-    stage.Render();
+    // the box of the whole view, as the battle scene draws its picture
+    const b2Vec2 at = stage.camera.position;
+    const float w = stage.camera.viewWorldWidth, h = stage.camera.viewWorldHeight;
+    auto draw = [&](float radius, std::vector<std::uint8_t>& sharp, std::vector<std::uint8_t>& out) {
+        filter.setUniformFloat("blurRadius", radius);
+        g.PushTargetDraw(&plain);
+        g.Draw(picture, at, w, h);
+        g.PopTargetDraw();
+        g.PushTargetDraw(&blurred);
+        filter.DrawThrough(&g, &plain, at, w, h);
+        g.PopTargetDraw();
+        stage.Render();
+        ASSERT_TRUE(plain.renderTexture->ReadPixels(sharp));
+        ASSERT_TRUE(blurred.renderTexture->ReadPixels(out));
+    };
+    auto red = [&](const std::vector<std::uint8_t>& v, int x, int y) {
+        return static_cast<int>(v[(static_cast<std::size_t>(y) * W + static_cast<std::size_t>(x)) * 4]);
+    };
+
+    for (float radius : {5.0f, 3.0f}) {
+        SCOPED_TRACE(radius);
+        std::vector<std::uint8_t> a, b;
+        draw(radius, a, b);
+        int peak = 0, px = 0, py = 0;
+        for (int y = 300; y < 420; ++y)
+            for (int x = 560; x < 730; ++x)
+                if (red(b, x, y) > peak) peak = red(b, x, y), px = x, py = y;
+        ASSERT_GT(peak, 8) << "the dot is still seen";
+        EXPECT_LT(peak, 255 / 3) << "and spread out";
+        // where the dot lies in what is read back (bottom row first), and the spot's centre
+        double sx = 0, sy = 0, sn = 0, bx = 0, by = 0, bn = 0;
+        for (int y = 300; y < 420; ++y)
+            for (int x = 560; x < 730; ++x) {
+                sx += red(a, x, y) * x, sy += red(a, x, y) * y, sn += red(a, x, y);
+                bx += red(b, x, y) * x, by += red(b, x, y) * y, bn += red(b, x, y);
+            }
+        // within half a pixel of the shrunk copy (8 screen pixels here)
+        EXPECT_NEAR(bx / bn, sx / sn, 4) << "the spot lies where the dot is";
+        EXPECT_NEAR(by / bn, sy / sn, 4);
+        EXPECT_NEAR(bn / sn, 1, 0.1) << "as bright in all";
+        EXPECT_NEAR(px, sx / sn, 4);
+        EXPECT_NEAR(py, sy / sn, 4);
+        // Out from the middle along the row, the column and both diagonals the spot never
+        // grows again (one step of rounding allowed), and it reaches well beyond the dot.
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}) {
+            int last = peak, rise = 0;
+            for (int i = 1; i < 40; ++i) {
+                const int v = red(b, px + i * dx, py + i * dy);
+                rise = std::max(rise, v - last);
+                last = std::min(last, v);
+            }
+            EXPECT_LE(rise, 1) << "a second peak towards (" << dx << ", " << dy << ")";
+        }
+        EXPECT_GT(red(b, px + 6, py), peak / 3) << "the spot is wide";
+        EXPECT_GT(red(b, px, py + 4), peak / 3);
+        EXPECT_LE(red(b, px + 39, py), 1);
+    }
 
     std::vector<std::uint8_t> a, b;
-    ASSERT_TRUE(plain.renderTexture->ReadPixels(a));
-    ASSERT_TRUE(blurred.renderTexture->ReadPixels(b));
-    auto px = [](const std::vector<std::uint8_t>& v, int x, int y, int c) {
-        x = x < 0 ? 0 : (x > 95 ? 95 : x);
-        y = y < 0 ? 0 : (y > 95 ? 95 : y);
-        return static_cast<int>(
-            v[(static_cast<std::size_t>(y) * 96 + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)]);
-    };
-    const int weight[3] = {1, 2, 1};
-    int changed = 0, worst = 0;
-    for (int y = 0; y < 96; ++y)
-        for (int x = 0; x < 96; ++x)
-            for (int c = 0; c < 3; ++c) {
-                int sum = 0;
-                for (int j = -1; j <= 1; ++j)
-                    for (int i = -1; i <= 1; ++i) sum += weight[i + 1] * weight[j + 1] * px(a, x + 4 * i, y + 4 * j, c);
-                const int want = (sum + 8) / 16;
-                worst = std::max(worst, std::abs(px(b, x, y, c) - want));
-                changed += px(b, x, y, c) != px(a, x, y, c);
-            }
-    EXPECT_GT(changed, 1000) << "the filtered frame differs from the plain one";
-    EXPECT_LE(worst, 3) << "the filtered frame is the blur of the plain one";
-    EXPECT_EQ(px(a, 48, 48, 0), 255);
-    EXPECT_EQ(px(b, 48, 48, 0), 255) << "the square's middle stays white";
-    EXPECT_NEAR(px(b, 36, 48, 1), 255.0 * 3 / 4, 3) << "its edge column: two of the three column taps are white";
+    draw(1, a, b);
+    int worst = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
+    EXPECT_LE(worst, 1) << "radius 1: the sharp picture";
+    EXPECT_EQ(red(b, 643, H - 1 - 362), 255);
 }
 
 // Both shaders the game writes build on GL; the slowed world's filter changes the picture
