@@ -12,6 +12,28 @@ b2Vec2 BagRow::Position(int k, float size, float margin, float leftOffset) {
                   -WORLD_HEIGHT / 2 + size / 2 + margin);
 }
 
+void BagRow::Add(std::vector<WeaponItem*>& buttons, RDItemTypeEnum type, int count, float size, float margin,
+                 float leftOffset, WeaponItemDelegate* delegate) {
+    auto* button =
+        new WeaponItem(type, count, Position(static_cast<int>(buttons.size()), size, margin, leftOffset), size);
+    button->delegate = delegate;
+    button->button->touchMargin = margin / 2;
+    buttons.push_back(button);
+}
+
+WeaponItem* BagRow::Reselect(const std::vector<WeaponItem*>& buttons, bool had, RDItemTypeEnum type, Ragdoll* player) {
+    WeaponItem* selected = nullptr;
+    for (WeaponItem* button : buttons)
+        if (had && button->type == type) selected = button;
+    if (selected) {
+        for (BodyTypeEnum box : {BODY_LEFT_HAND_BOX, BODY_RIGHT_HAND_BOX})
+            if (RDItem* item = player ? player->GetUsingItem(box) : nullptr) item->uses = selected->count;
+    } else if (had) {
+        EmptyHands(player);
+    }
+    return selected;
+}
+
 void BagRow::Layout(const std::vector<WeaponItem*>& buttons, float size, float margin, float leftOffset) {
     for (size_t k = 0; k < buttons.size(); ++k)
         buttons[k]->SetPosition(Position(static_cast<int>(k), size, margin, leftOffset));

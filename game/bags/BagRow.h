@@ -6,6 +6,7 @@
 class GameGraphic;
 class Ragdoll;
 class WeaponItem;
+class WeaponItemDelegate;
 
 // What both in-battle weapon bags do alike: the row of buttons along the bottom edge of
 // the screen (screen-fixed coordinates), arming the player with a fresh weapon from the
@@ -15,6 +16,15 @@ class BagRow {
 public:
     // The centre of button k of a row starting leftOffset right of the screen's left edge.
     static b2Vec2 Position(int k, float size, float margin, float leftOffset);
+    // A new button of the type and count appended at the row's next position, tapped
+    // through the delegate.
+    static void Add(std::vector<WeaponItem*>& buttons, RDItemTypeEnum type, int count, float size, float margin,
+                    float leftOffset, WeaponItemDelegate* delegate);
+    // After the row was built again: the button of the type that was selected (had) is
+    // selected again and the held weapons take its count as their uses; without one the
+    // hands empty. Returns the new selection.
+    static WeaponItem* Reselect(const std::vector<WeaponItem*>& buttons, bool had, RDItemTypeEnum type,
+                                Ragdoll* player);
     // Every button moved to row positions 0, 1, 2, ...
     static void Layout(const std::vector<WeaponItem*>& buttons, float size, float margin, float leftOffset);
     // Both hand boxes emptied; what they held is deleted.

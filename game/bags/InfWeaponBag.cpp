@@ -24,12 +24,8 @@ void InfWeaponBag::InitListPosition() {
     if (!setting) return;
     for (int type : setting->bagWeapons) {
         if (type == RD_ITEM_NONE) continue;
-        const int k = static_cast<int>(buttons.size());
-        auto* button = new WeaponItem(static_cast<RDItemTypeEnum>(type), INFINITE_WEAPON_COUNT,
-                                      BagRow::Position(k, buttonSize, margin, leftOffset), buttonSize);
-        button->delegate = this;
-        button->button->touchMargin = margin / 2;
-        buttons.push_back(button);
+        BagRow::Add(buttons, static_cast<RDItemTypeEnum>(type), INFINITE_WEAPON_COUNT, buttonSize, margin, leftOffset,
+                    this);
     }
 }
 
@@ -38,14 +34,7 @@ void InfWeaponBag::Refresh() {
     const RDItemTypeEnum type = had ? selected->type : RD_ITEM_NONE;
     DeleteButtons();
     InitListPosition();
-    for (WeaponItem* button : buttons)
-        if (had && button->type == type) selected = button;
-    if (selected) {
-        for (BodyTypeEnum box : {BODY_LEFT_HAND_BOX, BODY_RIGHT_HAND_BOX})
-            if (RDItem* item = player ? player->GetUsingItem(box) : nullptr) item->uses = selected->count;
-    } else if (had) {
-        BagRow::EmptyHands(player);
-    }
+    selected = BagRow::Reselect(buttons, had, type, player);
 }
 
 void InfWeaponBag::DidSelectWeapon(WeaponItem* button) {

@@ -42,12 +42,7 @@ void WeaponBag::InitListPosition() {
     for (int type : setting->bagWeapons) {
         const int amount = type != RD_ITEM_NONE ? StockOf(setting, type) : 0;
         if (amount <= 0) continue;
-        const int k = static_cast<int>(buttons.size());
-        auto* button = new WeaponItem(static_cast<RDItemTypeEnum>(type), amount,
-                                      BagRow::Position(k, buttonSize, margin, leftOffset), buttonSize);
-        button->delegate = this;
-        button->button->touchMargin = margin / 2;
-        buttons.push_back(button);
+        BagRow::Add(buttons, static_cast<RDItemTypeEnum>(type), amount, buttonSize, margin, leftOffset, this);
     }
 }
 
@@ -56,14 +51,7 @@ void WeaponBag::Refresh() {
     const RDItemTypeEnum type = had ? selected->type : RD_ITEM_NONE;
     DeleteButtons();
     InitListPosition();
-    for (WeaponItem* button : buttons)
-        if (had && button->type == type) selected = button;
-    if (selected) {
-        for (BodyTypeEnum box : {BODY_LEFT_HAND_BOX, BODY_RIGHT_HAND_BOX})
-            if (RDItem* item = player ? player->GetUsingItem(box) : nullptr) item->uses = selected->count;
-    } else if (had) {
-        BagRow::EmptyHands(player);
-    }
+    selected = BagRow::Reselect(buttons, had, type, player);
 }
 
 void WeaponBag::DidSelectWeapon(WeaponItem* button) {
