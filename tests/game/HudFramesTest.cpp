@@ -76,11 +76,9 @@ protected:
     // Writes the next frame as tests/frames/<name>.png and reads it back.
     platform::Image Capture(const std::string& name) {
         const std::string path = PictureStrip::FramePath(name);
-        game->Host().CaptureNextFrame(path);
-        game->RunFrames(1);
         platform::Image shot;
-        EXPECT_TRUE(game->Host().CaptureWritten()) << game->Host().CaptureError();
-        EXPECT_TRUE(shot.LoadPNG(path)) << shot.Error();
+        std::string error;
+        EXPECT_TRUE(game->CaptureFrame(path, shot, error)) << error;
         std::printf("hud frame: %s\n", path.c_str());
         return shot;
     }

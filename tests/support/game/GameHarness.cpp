@@ -66,6 +66,20 @@ void GameHarness::RunFrames(int count, float dt) {
     for (int i = 0; i < count; ++i) host_->RunFrame(dt);
 }
 
+bool GameHarness::CaptureFrame(const std::string& path, platform::Image& shot, std::string& error) {
+    host_->CaptureNextFrame(path);
+    RunFrames(1);
+    if (!host_->CaptureWritten()) {
+        error = host_->CaptureError();
+        return false;
+    }
+    if (!shot.LoadPNG(path)) {
+        error = shot.Error();
+        return false;
+    }
+    return true;
+}
+
 ScreenMain* GameHarness::RunToMainScreen() {
     for (int i = 0; i < 200 && !Main(); ++i) host_->RunFrame(1.0f / 60.0f);
     return Main();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Host.h"
+#include "platform/Image.h"
 #include "shell/AppDelegate.h"
 
 class EntryGameScene;
@@ -37,6 +38,9 @@ public:
     // Runs the loading screen out: the main screen has started (its first frame has run).
     ScreenMain* RunToMainScreen();
     platform::Host& Host() { return *host_; }
+    // Runs one frame, written to path as a PNG, and reads it back into shot. False with the
+    // reason in error when the frame was not written or does not read.
+    bool CaptureFrame(const std::string& path, platform::Image& shot, std::string& error);
     EntryGameScene* Root() const;
     // The running main screen, or null while another screen runs.
     ScreenMain* Main() const;
