@@ -47,13 +47,8 @@ int SlowMotion::ShownMapId() const {
 }
 
 int SlowMotion::Tween(float from, float to, ActionEaseEnum ease, int power, float ticks) {
-    ActionItemDef def;
-    def.type = ease;
+    ActionItemDef def = ActionItemDef::PlainTween(ease, from, to, ticks);
     def.power = power;
-    def.from = from;
-    def.to = to;
-    def.duration = ticks;
-    def.worldSpeed = false;
     return actionManager->InterpolateValue(def, this);
 }
 

@@ -53,16 +53,6 @@ GameImage* Image(const char* name) {
     return GAME_CONTEXT && GAME_CONTEXT->imageManager ? GAME_CONTEXT->imageManager->GetImageByName(name) : nullptr;
 }
 
-ActionItemDef PlainTween(ActionEaseEnum ease, float from, float to, float ticks) {
-    ActionItemDef def;
-    def.type = ease;
-    def.from = from;
-    def.to = to;
-    def.duration = ticks;
-    def.worldSpeed = false;
-    return def;
-}
-
 }  // namespace
 
 BattleScene::BattleScene(BattleSceneDelegate* d, PhysicWorld* physics, RagdollWorld* ragdolls)
@@ -149,8 +139,8 @@ void BattleScene::ChangeMap(SceneMapEnum id, bool animated) {
 bool BattleScene::IsChangingMap() const { return map && requestedMap != map->mapId; }
 
 void BattleScene::StartFade(float to, float ticks) {
-    mapChangeTag =
-        actionManager->AddAction(background->alpha, PlainTween(EASE_LINEAR, background->alpha, to, ticks), this);
+    mapChangeTag = actionManager->AddAction(background->alpha,
+                                            ActionItemDef::PlainTween(EASE_LINEAR, background->alpha, to, ticks), this);
 }
 
 void BattleScene::DoChangeMap(bool animated) {
@@ -213,8 +203,8 @@ void BattleScene::StopFloating() {
 
 void BattleScene::SpeedUp(float v, float length) {
     const float cruise = defaultSpeed;
-    actionManager->AddAction(speed, PlainTween(EASE_LINEAR, v, cruise, length), nullptr);
-    actionManager->AddAction(defaultSpeed, PlainTween(EASE_LINEAR, v, cruise, length), nullptr);
+    actionManager->AddAction(speed, ActionItemDef::PlainTween(EASE_LINEAR, v, cruise, length), nullptr);
+    actionManager->AddAction(defaultSpeed, ActionItemDef::PlainTween(EASE_LINEAR, v, cruise, length), nullptr);
 }
 
 void BattleScene::DoFloat() {
@@ -278,7 +268,8 @@ void BattleScene::StartEffect(GameEffect* e, bool animated) {
     if (!effect) return;
     if (animated) {
         effect->setUniformFloat(BLUR_UNIFORM, BLUR_LOW);
-        blurInTag = effectManager->InterpolateValue(PlainTween(EASE_SLOW_DOWN, BLUR_LOW, BLUR_HIGH, BLUR_TICKS), this);
+        blurInTag = effectManager->InterpolateValue(
+            ActionItemDef::PlainTween(EASE_SLOW_DOWN, BLUR_LOW, BLUR_HIGH, BLUR_TICKS), this);
     } else {
         effect->setUniformFloat(BLUR_UNIFORM, BLUR_HIGH);
     }
@@ -292,7 +283,7 @@ void BattleScene::StopEffect(float delay, bool animated) {
         blurInTag = 0;
     }
     if (animated) {
-        ActionItemDef def = PlainTween(EASE_SPEED_UP, BLUR_HIGH, BLUR_LOW, BLUR_TICKS);
+        ActionItemDef def = ActionItemDef::PlainTween(EASE_SPEED_UP, BLUR_HIGH, BLUR_LOW, BLUR_TICKS);
         def.delay = std::max(0.0f, delay);
         blurOutTag = effectManager->InterpolateValue(def, this);
     } else {

@@ -11,14 +11,9 @@
 namespace {
 
 ActionItemDef Tween(ActionEaseEnum ease, int power, float from, float to, float ticks, float delay = 0) {
-    ActionItemDef def;
-    def.type = ease;
+    ActionItemDef def = ActionItemDef::PlainTween(ease, from, to, ticks);  // slow motion does not stretch the HUD
     def.power = power;
-    def.from = from;
-    def.to = to;
-    def.duration = ticks;
     def.delay = delay;
-    def.worldSpeed = false;  // plain ticks: slow motion does not stretch the HUD
     return def;
 }
 

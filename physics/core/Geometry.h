@@ -25,4 +25,13 @@ struct Geometry {
     b2Vec2 center = b2Vec2(0, 0);
     float angle = 0;
     std::vector<b2Vec2> vertices;  // polygons: any order; edge chains: path order
+
+    // An unturned w x h box at centre.
+    static Geometry Box(float w, float h, b2Vec2 centre) {
+        Geometry g;
+        g.width = w;
+        g.height = h;
+        g.center = centre;
+        return g;
+    }
 };

@@ -20,15 +20,6 @@ constexpr float ARENA_WIDTH = 200;
 constexpr float ARENA_HEIGHT = 140;
 constexpr float ARENA_WALL = 10;
 
-Geometry Box(float w, float h, b2Vec2 centre) {
-    Geometry g;
-    g.type = GEOMETRY_BOX;
-    g.width = w;
-    g.height = h;
-    g.center = centre;
-    return g;
-}
-
 // Moves the camera to the layer's parallax around centre for the life of the scope.
 class ParallaxCamera {
 public:
@@ -88,9 +79,9 @@ void SceneryMap::AddEmptyArena(b2Vec2 start, PhysicWorld* battleWorld) {
     arena.isPhysicsLayer = true;
     const float side = ARENA_WIDTH / 2 + ARENA_WALL / 2;
     arena.geometries = {
-        Box(ARENA_WIDTH + 2 * ARENA_WALL, ARENA_WALL, b2Vec2(0, start.y - ARENA_WALL / 2)),
-        Box(ARENA_WALL, ARENA_HEIGHT, b2Vec2(-side, start.y + ARENA_HEIGHT / 2)),
-        Box(ARENA_WALL, ARENA_HEIGHT, b2Vec2(side, start.y + ARENA_HEIGHT / 2)),
+        Geometry::Box(ARENA_WIDTH + 2 * ARENA_WALL, ARENA_WALL, b2Vec2(0, start.y - ARENA_WALL / 2)),
+        Geometry::Box(ARENA_WALL, ARENA_HEIGHT, b2Vec2(-side, start.y + ARENA_HEIGHT / 2)),
+        Geometry::Box(ARENA_WALL, ARENA_HEIGHT, b2Vec2(side, start.y + ARENA_HEIGHT / 2)),
     };
     AIPath floor;
     floor.vertices = {b2Vec2(-ARENA_WIDTH / 2 + 1, start.y), b2Vec2(ARENA_WIDTH / 2 - 1, start.y)};

@@ -34,14 +34,7 @@ PhysicWorld* ShipMap::CreateClonePhysicWorld() {
     return clone;
 }
 
-Geometry ShipMap::Box(float w, float h, b2Vec2 centre) {
-    Geometry g;
-    g.type = GEOMETRY_BOX;
-    g.width = w;
-    g.height = h;
-    g.center = centre;
-    return g;
-}
+Geometry ShipMap::Box(float w, float h, b2Vec2 centre) { return Geometry::Box(w, h, centre); }
 
 Geometry ShipMap::Edges(int type, std::vector<b2Vec2> vertices) {
     Geometry g;
