@@ -25,6 +25,7 @@ Renderer::~Renderer() {
     if (current_ == this) current_ = nullptr;
     ClearQueue();
     draws_.clear();
+    drawSlots_ = 0;
     targetOps_.clear();
     default_.reset();
     backend_.reset();
@@ -45,7 +46,10 @@ void Renderer::Keep(Texture* texture, ShaderProgram* program) {
 
 DrawCommand* Renderer::AppendDrawGrowing(Texture* texture, ShaderProgram* program, int vertexCount, BlendFunc blend) {
     if (!texture || vertexCount < 3) return nullptr;
-    if (drawCount_ == draws_.size()) draws_.emplace_back();
+    if (drawCount_ == draws_.size()) {
+        draws_.emplace_back();
+        drawSlots_ = draws_.size();
+    }
     DrawCommand* c = &draws_[drawCount_];
     c->texture = texture;
     c->program = program ? program : default_.get();

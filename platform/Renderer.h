@@ -49,19 +49,23 @@ public:
     // The arrays hold stale values until then; entries beyond vertexCount are never read.
     // Null (nothing queued) for a null texture or fewer than 3 vertices.
     DrawCommand* AppendDraw(Texture* texture, ShaderProgram* program, int vertexCount, BlendFunc blend = BlendFunc()) {
-        // Most draws find a slot and an entry to spare and their texture and program kept.
-        if (!texture || vertexCount < 3 || vertexCount > DrawCommand::kMaxVertices || drawCount_ == draws_.size() ||
-            items_.size() == items_.capacity() || texture->queueNumber_ != queueNumber_ ||
-            (program && program != default_.get() && program->queueNumber_ != queueNumber_))
+        if (vertexCount < 3 || vertexCount > DrawCommand::kMaxVertices || !HasSpareSlot(texture, program))
             return AppendDrawGrowing(texture, program, vertexCount, blend);
-        DrawCommand* c = &draws_[drawCount_];
-        c->texture = texture;
-        c->program = program ? program : default_.get();
+        DrawCommand* c = TakeSlot(texture, program);
         c->blend = blend;
         c->vertexCount = vertexCount;
         c->quad = false;
-        items_.push_back({Kind::Draw, drawCount_});
-        ++drawCount_;
+        return c;
+    }
+    // AppendDraw of a short quad (DrawCommand::quad set, four vertices) with the default
+    // blend, for the caller to fill its shape, transform and texture coordinates.
+    DrawCommand* AppendQuad(Texture* texture, ShaderProgram* program) {
+        DrawCommand* c = HasSpareSlot(texture, program) ? TakeSlot(texture, program)
+                                                        : AppendDrawGrowing(texture, program, 4, BlendFunc());
+        if (!c) return nullptr;
+        c->blend = BlendFunc();
+        c->vertexCount = 4;
+        c->quad = true;
         return c;
     }
     void BeginTarget(const std::shared_ptr<RenderTarget>& target, bool clear);
@@ -102,12 +106,28 @@ private:
     void Keep(Texture* texture, ShaderProgram* program);
     // AppendDraw when a pool grows or a reference is taken.
     DrawCommand* AppendDrawGrowing(Texture* texture, ShaderProgram* program, int vertexCount, BlendFunc blend);
+    // Most draws find a slot and an entry to spare and their texture and program kept.
+    bool HasSpareSlot(const Texture* texture, const ShaderProgram* program) const {
+        return texture && drawCount_ != drawSlots_ && items_.size() != items_.capacity() &&
+               texture->queueNumber_ == queueNumber_ &&
+               (!program || program == default_.get() || program->queueNumber_ == queueNumber_);
+    }
+    // The next slot, queued with that texture and program (HasSpareSlot holds).
+    DrawCommand* TakeSlot(Texture* texture, ShaderProgram* program) {
+        DrawCommand* c = &draws_[drawCount_];
+        c->texture = texture;
+        c->program = program ? program : default_.get();
+        items_.push_back({Kind::Draw, drawCount_});
+        ++drawCount_;
+        return c;
+    }
     void ClearQueue();
 
     std::unique_ptr<RenderBackend> backend_;
     std::shared_ptr<ShaderProgram> default_;
     std::vector<Item> items_;
     std::vector<DrawCommand> draws_;
+    std::size_t drawSlots_ = 0;  // draws_.size()
     std::size_t drawCount_ = 0;
     std::vector<TargetOp> targetOps_;
     std::size_t targetOpCount_ = 0;

@@ -7,6 +7,7 @@
 
 GameCustomImage::GameCustomImage(int width, int height) {
     ownedBySprite = true;
+    customImage_ = true;
     renderTexture = platform::RenderTarget::Create(width, height);
     if (!renderTexture) return;
     texture = renderTexture->GetTexture();

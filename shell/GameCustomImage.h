@@ -19,7 +19,6 @@ public:
     GameCustomImage(int width, int height);
     ~GameCustomImage() override;
 
-    bool IsCustomImage() const override { return true; }
     // Whether drawing into it works now (false once the GL context it was made in is gone).
     bool IsUsable() const;
 

@@ -24,7 +24,8 @@ public:
     GameImage& operator=(const GameImage&) = delete;
     virtual ~GameImage();
 
-    virtual bool IsCustomImage() const { return false; }
+    // An off-screen picture (GameCustomImage), stored upside down.
+    bool IsCustomImage() const { return customImage_; }
     bool IsLoaded() const { return texture != nullptr; }
     // Why the file did not load ("missing", "CRC error", ...); empty when it loaded.
     const std::string& LoadError() const { return loadError_; }
@@ -49,6 +50,7 @@ public:
 protected:
     GameImage();
     void SetSize(int width, int height);
+    bool customImage_ = false;
 
 private:
     std::string loadError_;

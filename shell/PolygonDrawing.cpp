@@ -63,6 +63,15 @@ __attribute__((always_inline)) inline platform::DrawCommand& PolygonDrawing::Que
     return scratch_;
 }
 
+__attribute__((always_inline)) inline platform::DrawCommand& PolygonDrawing::QueueQuad(GameImage* image) {
+    DrawingCommand* cmd = GetDrawingCommand();
+    cmd->texture = image->textureId;
+    cmd->vertexCount = 4;
+    platform::Renderer* r = platform::Renderer::Current();
+    platform::DrawCommand* queued = r ? r->AppendQuad(image->texture.get(), cmd->program) : nullptr;
+    return queued ? *queued : scratch_;
+}
+
 __attribute__((always_inline)) inline void PolygonDrawing::Place(platform::DrawCommand& queued, GameImage* image,
                                                                  b2Vec2 pos, float width, float height, b2Vec2 anchor,
                                                                  float c, float s) {
@@ -105,7 +114,7 @@ void SetQuad(platform::DrawCommand& c, const GameImage* image, float depth, cons
 __attribute__((always_inline)) inline void PolygonDrawing::DrawQuad(GameImage* image, b2Vec2 pos, float width,
                                                                     float height, float c, float s, b2Vec2 anchor,
                                                                     float depth, FlipEnum flip) {
-    platform::DrawCommand& q = Queue(image, 4);
+    platform::DrawCommand& q = QueueQuad(image);
     SetQuad(q, image, depth, drawColor);
     if (image->IsCustomImage()) {
         // Off-screen pictures are stored upside down.
@@ -126,9 +135,16 @@ void PolygonDrawing::Draw(GameImage* image, b2Vec2 pos, float width, float heigh
                           float depth, FlipEnum flip) {
     if (!image || !image->texture || !camera) return;
     if (!IsDrawable(pos, anchor, width, height)) return;
-    float c, s;
-    platform::NodeTransform::Turn(-(ANGLE_RATIO * angle), c, s);
-    DrawQuad(image, pos, width, height, c, s, anchor, depth, flip);
+    if (angle == 0) {
+        DrawQuad(image, pos, width, height, 1, 0, anchor, depth, flip);
+        return;
+    }
+    // The last turn is kept: the parts of a head (and many a sprite's frames) share one angle.
+    if (angle != lastAngle_) {
+        platform::NodeTransform::Turn(-(ANGLE_RATIO * angle), lastCos_, lastSin_);
+        lastAngle_ = angle;
+    }
+    DrawQuad(image, pos, width, height, lastCos_, lastSin_, anchor, depth, flip);
 }
 
 void PolygonDrawing::DrawTurned(GameImage* image, b2Vec2 pos, float width, float height, b2Vec2 direction,

@@ -86,6 +86,8 @@ private:
     // Takes the next command of the pool and queues it with the image's texture: the
     // renderer's slot to fill (a scratch one when no renderer runs).
     platform::DrawCommand& Queue(GameImage* image, int vertexCount);
+    // Queue for a short quad of the image.
+    platform::DrawCommand& QueueQuad(GameImage* image);
     // Places the quad as a node and writes its transform into the queued command.
     void Visit(platform::DrawCommand& queued, GameImage* image, b2Vec2 pos, float width, float height, float angle,
                b2Vec2 anchor);
@@ -97,4 +99,8 @@ private:
                   FlipEnum flip);
 
     platform::DrawCommand scratch_;
+    // Draw's last angle and the cosine and sine of its turn (NodeTransform::Turn).
+    float lastAngle_ = 0;
+    float lastCos_ = 1;
+    float lastSin_ = 0;
 };
