@@ -35,13 +35,13 @@ public:
     void Draw(GameImage* image, b2Vec2 pos, float width, float height) {
         polygonDrawing.Draw(image, pos, width, height, 0, b2Vec2(0, 0), 0, FLIP_NONE);
     }
-    void Draw(GameImage* image, b2Vec2 pos, float width, float height, float angle, b2Vec2 anchor, float depth,
-              FlipEnum flip) {
+    void Draw(GameImage* image, const b2Vec2& pos, float width, float height, float angle, const b2Vec2& anchor,
+              float depth, FlipEnum flip) {
         polygonDrawing.Draw(image, pos, width, height, angle, anchor, depth, flip);
     }
     // The same turned to a unit direction instead of an angle (PolygonDrawing::DrawTurned).
-    void DrawTurned(GameImage* image, b2Vec2 pos, float width, float height, b2Vec2 direction, b2Vec2 anchor,
-                    float depth, FlipEnum flip) {
+    void DrawTurned(GameImage* image, const b2Vec2& pos, float width, float height, const b2Vec2& direction,
+                    const b2Vec2& anchor, float depth, FlipEnum flip) {
         polygonDrawing.DrawTurned(image, pos, width, height, direction, anchor, depth, flip);
     }
     // Tiles: the image repeated every tileWidth x tileHeight over the box (angle first).

@@ -131,8 +131,8 @@ __attribute__((always_inline)) inline void PolygonDrawing::DrawQuad(GameImage* i
     Place(q, image, pos, width, height, anchor, c, s);
 }
 
-void PolygonDrawing::Draw(GameImage* image, b2Vec2 pos, float width, float height, float angle, b2Vec2 anchor,
-                          float depth, FlipEnum flip) {
+void PolygonDrawing::Draw(GameImage* image, const b2Vec2& pos, float width, float height, float angle,
+                          const b2Vec2& anchor, float depth, FlipEnum flip) {
     if (!image || !image->texture || !camera) return;
     if (!IsDrawable(pos, anchor, width, height)) return;
     if (angle == 0) {
@@ -147,8 +147,8 @@ void PolygonDrawing::Draw(GameImage* image, b2Vec2 pos, float width, float heigh
     DrawQuad(image, pos, width, height, lastCos_, lastSin_, anchor, depth, flip);
 }
 
-void PolygonDrawing::DrawTurned(GameImage* image, b2Vec2 pos, float width, float height, b2Vec2 direction,
-                                b2Vec2 anchor, float depth, FlipEnum flip) {
+void PolygonDrawing::DrawTurned(GameImage* image, const b2Vec2& pos, float width, float height,
+                                const b2Vec2& direction, const b2Vec2& anchor, float depth, FlipEnum flip) {
     if (!image || !image->texture || !camera) return;
     if (!IsDrawable(pos, anchor, width, height)) return;
     // The node turns clockwise for positive degrees: its sine is the direction's negated.

@@ -55,14 +55,14 @@ public:
     // into the camera's view: its 1.4 x half-size square must overlap the view strictly.
     bool IsDrawable(b2Vec2 pos, b2Vec2 anchor, float width, float height) const;
 
-    void Draw(GameImage* image, b2Vec2 pos, float width, float height, float angle, b2Vec2 anchor, float depth,
-              FlipEnum flip);
+    void Draw(GameImage* image, const b2Vec2& pos, float width, float height, float angle, const b2Vec2& anchor,
+              float depth, FlipEnum flip);
     // Draw, turned to a unit direction (cos, sin of the turn, counter-clockwise from +x)
     // instead of an angle: what a stick between two points takes, without the angle's
     // round trip. The turn is the direction's own, where Draw's angle passes through the
     // engine's degrees (ANGLE_RATIO, a few millionths off a radian).
-    void DrawTurned(GameImage* image, b2Vec2 pos, float width, float height, b2Vec2 direction, b2Vec2 anchor,
-                    float depth, FlipEnum flip);
+    void DrawTurned(GameImage* image, const b2Vec2& pos, float width, float height, const b2Vec2& direction,
+                    const b2Vec2& anchor, float depth, FlipEnum flip);
     void DrawTile(GameImage* image, b2Vec2 pos, float angle, float width, float height, float tileWidth,
                   float tileHeight, float depth, FlipEnum flip);
     // A convex polygon of 3 to 8 points (relative to pos, world units) filled with the
