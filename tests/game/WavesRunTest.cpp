@@ -195,6 +195,7 @@ TEST(WavesRun, ALevelOnePlayerFightsFallsThreeTimesRevengesTwiceGivesUpAndTheRec
                                                {25, "0,0,1"}}));
     GameHarness game(home, kW, kH, platform::Backend::Headless);
     ASSERT_TRUE(game.Started());
+    srand48(1);  // one run, not the clock's: the checks below hold for the fight they saw
     game.Host().SetRenderOnlyCaptures(true);  // a long run: only its moments are rendered
     ScreenMain* screen = game.RunToMainScreen();
     ASSERT_NE(screen, nullptr);
@@ -255,6 +256,9 @@ TEST(WavesRun, ALevelOnePlayerFightsFallsThreeTimesRevengesTwiceGivesUpAndTheRec
         if (fall == 3) break;
         // A revenge: the stand-in's video pays, the player stands up again at full health.
         run.TapPanel(screen->revengeMenu->revengeButton->GetPosition());
+        // The video pays on its thread before the next frame, so the run goes on at the
+        // same frame every time (while a frame can run, the waiting frames would vary).
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         run.Until([&] { return !GAME_CONTEXT->paused; }, 2000, true);
         ASSERT_FALSE(GAME_CONTEXT->paused);
         EXPECT_EQ(waves->GetLifeCount(), 3 - fall);
