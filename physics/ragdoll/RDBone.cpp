@@ -424,56 +424,12 @@ void RDBone::SetHurtingTimeRate(float x) { hurtingRate = x == 0 ? 1e9f : 1 / x; 
 
 // ---------------- Parts ----------------
 
-b2Body* RDBone::GetBody(BodyTypeEnum type) const {
-    switch (type) {
-        case BODY_HEAD:
-            return head;
-        case BODY_CHEST:
-            return chest;
-        case BODY_HIP:
-            return hip;
-        case BODY_LEFT_HAND:
-            return leftHand;
-        case BODY_RIGHT_HAND:
-            return rightHand;
-        case BODY_LEFT_ELBOW:
-            return leftElbow;
-        case BODY_RIGHT_ELBOW:
-            return rightElbow;
-        case BODY_LEFT_FOOT:
-            return leftFoot;
-        case BODY_RIGHT_FOOT:
-            return rightFoot;
-        case BODY_LEFT_KNEE:
-            return leftKnee;
-        case BODY_RIGHT_KNEE:
-            return rightKnee;
-        case BODY_LEFT_HAND_BOX:
-            return leftHandBox;
-        case BODY_RIGHT_HAND_BOX:
-            return rightHandBox;
-        case BODY_LEFT_SHOE:
-            return leftShoe;
-        case BODY_RIGHT_SHOE:
-            return rightShoe;
-        default:
-            return nullptr;
-    }
-}
-
 BodyTypeEnum RDBone::GetTypeOfBody(b2Body* body) const {
     if (!body) return BODY_NONE;
     for (int t = BODY_HEAD; t <= BODY_RIGHT_SHOE; ++t)
         if (GetBody(static_cast<BodyTypeEnum>(t)) == body) return static_cast<BodyTypeEnum>(t);
     return BODY_NONE;
 }
-
-b2Vec2 RDBone::GetBodyPartPosition(BodyTypeEnum type) const {
-    b2Body* b = GetBody(type);
-    return b ? b->GetPosition() : b2Vec2(0, 0);
-}
-
-b2Vec2 RDBone::GetPosition() const { return hip ? hip->GetPosition() : b2Vec2(0, 0); }
 
 // ---------------- Stiffness and springs ----------------
 

@@ -121,7 +121,9 @@ public:
     float GetLowerLegLength() const { return lengths[5]; }
     std::vector<b2Body*> GetSensorAttackBodies() const { return attackSensors; }
 
-    // --- Parts (RDBone.cpp) ---
+    // --- Parts (RDBone.cpp; GetBody, GetBodyPartPosition and GetPosition inline below
+    // the class: the skin and the strikes ask for parts many times a frame, mostly by a
+    // constant type, which then folds to the field) ---
     b2Body* GetBody(BodyTypeEnum type) const;             // null for 0 and above 15
     BodyTypeEnum GetTypeOfBody(b2Body* body) const;       // BODY_NONE for any other body
     b2Vec2 GetBodyPartPosition(BodyTypeEnum type) const;  // (0, 0) without a part
@@ -437,3 +439,47 @@ private:
     std::vector<b2Vec2> pathScratch;                // an edge path of the platform rule
     std::vector<RDBone*> otherBones;                // the other fighters, asked during a strike
 };
+
+inline b2Body* RDBone::GetBody(BodyTypeEnum type) const {
+    switch (type) {
+        case BODY_HEAD:
+            return head;
+        case BODY_CHEST:
+            return chest;
+        case BODY_HIP:
+            return hip;
+        case BODY_LEFT_HAND:
+            return leftHand;
+        case BODY_RIGHT_HAND:
+            return rightHand;
+        case BODY_LEFT_ELBOW:
+            return leftElbow;
+        case BODY_RIGHT_ELBOW:
+            return rightElbow;
+        case BODY_LEFT_FOOT:
+            return leftFoot;
+        case BODY_RIGHT_FOOT:
+            return rightFoot;
+        case BODY_LEFT_KNEE:
+            return leftKnee;
+        case BODY_RIGHT_KNEE:
+            return rightKnee;
+        case BODY_LEFT_HAND_BOX:
+            return leftHandBox;
+        case BODY_RIGHT_HAND_BOX:
+            return rightHandBox;
+        case BODY_LEFT_SHOE:
+            return leftShoe;
+        case BODY_RIGHT_SHOE:
+            return rightShoe;
+        default:
+            return nullptr;
+    }
+}
+
+inline b2Vec2 RDBone::GetBodyPartPosition(BodyTypeEnum type) const {
+    b2Body* b = GetBody(type);
+    return b ? b->GetPosition() : b2Vec2(0, 0);
+}
+
+inline b2Vec2 RDBone::GetPosition() const { return hip ? hip->GetPosition() : b2Vec2(0, 0); }
