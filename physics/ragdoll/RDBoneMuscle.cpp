@@ -2,6 +2,7 @@
 // fall simply overpowers them. Nothing here is a joint and nothing allocates.
 #include <cmath>
 
+#include "physics/core/B2Compat.h"
 #include "physics/core/CorePhysicUtility.h"
 #include "physics/core/PhysicWorld.h"
 #include "physics/ragdoll/RDBone.h"
@@ -16,7 +17,8 @@ void Push(b2Body* body, const b2Vec2& force) { body->ApplyForceToCenter(force, t
 
 void RDBone::GravityBalance() {
     const b2Vec2 lift = -box2dWorld->GetGravity() + b2Vec2(0, -30);
-    for (b2Body* b : bodies) CorePhysicUtility::ApplyForceWithAccelerate(b, lift);
+    if (!B2Compat::IsFinite(lift)) return;  // checked once for all fifteen bodies
+    for (b2Body* b : bodies) b->ApplyForceToCenter(b->GetMass() * lift, true);
 }
 
 void RDBone::Step() {
