@@ -323,13 +323,14 @@ void RDControlAI::DrawAimingLine(GameGraphic* graphic, float frameFactor) {
     const b2Vec2 from = attackBody->GetPosition();
     b2Vec2 direction = bone && bone->IsAttacking() ? bone->GetAttackDirect() : aimPoint - from;
     const float length = direction.Normalize();
-    const float angle = GameUtility::VecToRot(direction);
+    const bool unit = length >= b2_epsilon;  // Normalize leaves a shorter vector as it was
+    // The turned draw takes the direction itself: only the plain one needs its angle.
+    const float angle = unit ? 0.0f : GameUtility::VecToRot(direction);
     const float step = aimSprite->width;
     int count = step > 0 ? static_cast<int>(length / step) : 0;
     if (count <= 3) count = 4;
     if (count > 7) count = 7;
     const int light = static_cast<int>(aimLightIndex);
-    const bool unit = length >= b2_epsilon;  // Normalize leaves a shorter vector as it was
     for (int i = 0; i < count; ++i) {
         GameSprite* sprite = i == light ? aimLightSprite : aimSprite;
         sprite->Update(from + (0.5f + static_cast<float>(i)) * step * direction, angle);
