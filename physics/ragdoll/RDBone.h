@@ -350,6 +350,7 @@ public:
     // ---------------- Attack ----------------
     float attackImpulse = 3500;  // x scale²
     b2Vec2 attackDirection{0, 0};
+    float attackAngle = 0;  // of attackDirection, set with it: the sensors turn to it every tick
     std::vector<b2Body*> attackSensors;
     float attackReach = 0;
     bool hittingDisabled = false;

@@ -116,6 +116,7 @@ bool RDBone::Attack(AttackTypeEnum type, const b2Vec2& target, float power) {
     attackEnd = attackStart + f * u;
 
     attackDirection = u;
+    attackAngle = std::atan2(u.y, u.x);
     DoAttack();
     return true;
 }
@@ -155,9 +156,8 @@ void RDBone::DoAttack() {
 
 void RDBone::UpdateAttackSensorPosition() {
     if (!attackBody) return;
-    const float angle = std::atan2(attackDirection.y, attackDirection.x);
     for (b2Body* sensor : attackSensors) {
-        B2Compat::SetTransform(sensor, attackBody->GetPosition(), angle);
+        B2Compat::SetTransform(sensor, attackBody->GetPosition(), attackAngle);
         sensor->SetAwake(true);
     }
 }
@@ -366,7 +366,7 @@ bool RDBone::StillHaveOtherTarget() {
     const b2Vec2 m = 0.5f * (P + attackEnd);
     const b2Vec2 half(0.5f * (attackEnd - P).Length(), handBoxHalfSize);
     const b2Vec2 circle(handBoxHalfSize, handBoxHalfSize);
-    const float angle = std::atan2(attackDirection.y, attackDirection.x);
+    const float angle = attackAngle;
     // A body farther from m than the corner of the two boxes' sum overlaps at no turn: it
     // is passed over before turning its offset (a margin keeps rounding on the safe side).
     const b2Vec2 reach = half + circle;
