@@ -19,6 +19,7 @@ void PhysicWorld::InitPhysicWorld(b2Vec2 worldGravity) {
     prismaticLastPositions.clear();
     contactObservers.clear();
     destructionObservers.clear();
+    unobservedBody = nullptr;
 
     enabled = true;
     gravity = worldGravity;
@@ -71,6 +72,7 @@ int PhysicWorld::GetNextGroupFilter() {
 }
 
 void PhysicWorld::Register(ObserverIndex& index, b2Body* body, PhysicEventDelegate* observer) {
+    if (body == unobservedBody) unobservedBody = nullptr;
     index[body].push_back({observer, ++observerOrder});
 }
 
@@ -171,14 +173,8 @@ void PhysicWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
     // The observers of both bodies as they stood when the call began, merged back into
     // registration order: entries added meanwhile wait for the next contact, and entries
     // removed meanwhile are not asked.
-    contactScratch.clear();
-    static const std::vector<ObserverEntry> none;
-    auto listOf = [this](b2Body* b) -> const std::vector<ObserverEntry>& {
-        auto found = contactObservers.find(b);
-        return found == contactObservers.end() ? none : found->second;
-    };
-    const std::vector<ObserverEntry>& a = listOf(bodyA);
-    const std::vector<ObserverEntry>& b = bodyB == bodyA ? none : listOf(bodyB);
+    const std::vector<ObserverEntry>& a = ContactObserversOf(bodyA);
+    const std::vector<ObserverEntry>& b = bodyB == bodyA ? noObservers : ContactObserversOf(bodyB);
     if (a.size() + b.size() == 1) {
         // Most contacts have one observer (a fighter's body on the ground): asked directly.
         const bool ofA = !a.empty();
@@ -187,6 +183,7 @@ void PhysicWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
         if (!handled && contact->IsEnabled()) ApplyOneWayRule(contact);
         return;
     }
+    contactScratch.clear();
     size_t i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
         if (j >= b.size() || (i < a.size() && a[i].order < b[j].order))
@@ -203,6 +200,14 @@ void PhysicWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
     }
     if (handled || !contact->IsEnabled()) return;
     ApplyOneWayRule(contact);
+}
+
+const std::vector<PhysicWorld::ObserverEntry>& PhysicWorld::ContactObserversOf(b2Body* body) {
+    if (body == unobservedBody) return noObservers;
+    auto found = contactObservers.find(body);
+    if (found != contactObservers.end() && !found->second.empty()) return found->second;
+    unobservedBody = body;
+    return noObservers;
 }
 
 void PhysicWorld::ApplyOneWayRule(b2Contact* contact) {

@@ -124,6 +124,10 @@ private:
     void Register(ObserverIndex& index, b2Body* body, PhysicEventDelegate* observer);
     void Unregister(ObserverIndex& index, b2Body* body, PhysicEventDelegate* observer);
     bool IsRegistered(const ObserverIndex& index, b2Body* body, PhysicEventDelegate* observer) const;
+    // The contact observers of a body, empty for none. Most contacts are a fighter's part
+    // on the ground, met again and again in a step: the last body found without observers
+    // is remembered, and only registering one for it forgets it.
+    const std::vector<ObserverEntry>& ContactObserversOf(b2Body* body);
 
     std::shared_ptr<const int> life;
     int groupCounter = -1;
@@ -135,4 +139,6 @@ private:
     ObserverIndex contactObservers;
     ObserverIndex destructionObservers;
     std::vector<PhysicObserver> contactScratch;  // the observers of one contact, in order
+    std::vector<ObserverEntry> noObservers;      // stays empty
+    b2Body* unobservedBody = nullptr;            // the last body found without contact observers
 };
