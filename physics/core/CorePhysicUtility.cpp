@@ -267,24 +267,6 @@ void CorePhysicUtility::SetGroupForAllBodyRelate(int group, b2Body* body, b2Body
     }
 }
 
-void CorePhysicUtility::AddSpringForce(b2Body* a, b2Vec2 localA, b2Body* b, b2Vec2 localB, float stiffness,
-                                       float damping, float restLength) {
-    if (!a || !b) return;
-    b2Vec2 pA = a->GetWorldPoint(localA);
-    b2Vec2 pB = b->GetWorldPoint(localB);
-    b2Vec2 d = pB - pA;
-    b2Vec2 vA = a->GetLinearVelocity() - b2Cross(a->GetWorldVector(localA), a->GetAngularVelocity());
-    b2Vec2 vB = b->GetLinearVelocity() - b2Cross(b->GetWorldVector(localB), b->GetAngularVelocity());
-    b2Vec2 relative = vB - vA;
-    float length = d.Length();
-    if (length >= b2_epsilon) d *= 1.0f / length;  // b2Vec2::Normalize without a second root
-    float relSpeed = b2Dot(relative, d);
-    float f = -stiffness * (length - restLength) - damping * relSpeed;
-    if (!B2Compat::IsFinite(f)) return;
-    b->ApplyForce(f * d, pA, true);
-    a->ApplyForce(-f * d, pB, true);
-}
-
 std::vector<b2Vec2> CorePhysicUtility::FindFixturePath(b2Fixture* fixture) {
     std::vector<b2Vec2> path;
     FindFixturePath(fixture, path);

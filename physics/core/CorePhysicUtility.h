@@ -71,8 +71,24 @@ public:
     static void GetAllBodyRelate(b2Body* body, std::vector<b2Body*>& found, b2Body* stopBody);
 
     // A damped spring between two body points; each force acts at the other body's anchor.
+    // Inline: a fighter pulls a dozen of these a tick.
     static void AddSpringForce(b2Body* a, b2Vec2 localA, b2Body* b, b2Vec2 localB, float stiffness, float damping,
-                               float restLength);
+                               float restLength) {
+        if (!a || !b) return;
+        b2Vec2 pA = a->GetWorldPoint(localA);
+        b2Vec2 pB = b->GetWorldPoint(localB);
+        b2Vec2 d = pB - pA;
+        b2Vec2 vA = a->GetLinearVelocity() - b2Cross(a->GetWorldVector(localA), a->GetAngularVelocity());
+        b2Vec2 vB = b->GetLinearVelocity() - b2Cross(b->GetWorldVector(localB), b->GetAngularVelocity());
+        b2Vec2 relative = vB - vA;
+        float length = d.Length();
+        if (length >= b2_epsilon) d *= 1.0f / length;  // b2Vec2::Normalize without a second root
+        float relSpeed = b2Dot(relative, d);
+        float f = -stiffness * (length - restLength) - damping * relSpeed;
+        if (!B2Compat::IsFinite(f)) return;
+        b->ApplyForce(f * d, pA, true);
+        a->ApplyForce(-f * d, pB, true);
+    }
     // Force = mass x acceleration at the centre of mass.
     static void ApplyForceWithAccelerate(b2Body* body, b2Vec2 acceleration) {
         if (!body || !B2Compat::IsFinite(acceleration)) return;
