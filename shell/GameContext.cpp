@@ -12,8 +12,6 @@
 
 GameContext* GAME_CONTEXT = nullptr;
 
-float GameContext::FrameFactor() { return FrameFactorOf(GAME_CONTEXT); }
-
 float GameContext::GameTick() { return FrameFactorOf(GAME_CONTEXT) * WORLD_SPEED_RATIO; }
 
 GameContext::GameContext() {

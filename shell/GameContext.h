@@ -45,3 +45,5 @@ public:
 };
 
 extern GameContext* GAME_CONTEXT;
+
+inline float GameContext::FrameFactor() { return FrameFactorOf(GAME_CONTEXT); }

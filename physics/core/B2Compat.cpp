@@ -244,8 +244,6 @@ bool B2Compat::SetEnabled(b2Body* body, bool enabled) {
     return true;
 }
 
-bool B2Compat::IsEnabled(const b2Body* body) { return body && body->IsEnabled(); }
-
 bool B2Compat::SetType(b2Body* body, b2BodyType type) {
     if (!body || IsLocked(body->GetWorld())) return false;
     if (type == b2_dynamicBody && !body->IsFixedRotation() && !InertiaStaysPositive(body, nullptr, 0, nullptr))

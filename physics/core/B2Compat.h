@@ -52,8 +52,8 @@ public:
     static bool SetTransform(b2Body* body, const b2Vec2& position, float angle);
     static bool SetLinearVelocity(b2Body* body, const b2Vec2& velocity);
     static bool SetAngularVelocity(b2Body* body, float omega);
-    static bool SetEnabled(b2Body* body, bool enabled);  // 2.3.2's SetActive
-    static bool IsEnabled(const b2Body* body);           // 2.3.2's IsActive
+    static bool SetEnabled(b2Body* body, bool enabled);                              // 2.3.2's SetActive
+    static bool IsEnabled(const b2Body* body) { return body && body->IsEnabled(); }  // 2.3.2's IsActive
     static bool SetType(b2Body* body, b2BodyType type);
     // Turning rotation back on is refused for a body that would have no inertia.
     static bool SetFixedRotation(b2Body* body, bool fixed);

@@ -53,14 +53,6 @@ void PhysicWorld::Step(float) {
 
 void PhysicWorld::SetEnable(bool enable) { enabled = enable; }
 
-float PhysicWorld::GetWorldTick(const GameContext* context) const {
-    return GameContext::FrameFactorOf(context) * worldSpeed;
-}
-
-float PhysicWorld::WorldTickOf(const PhysicWorld* world, const GameContext* context) {
-    return world ? world->GetWorldTick(context) : GameContext::FrameFactorOf(context);
-}
-
 void PhysicWorld::SetWorldSpeed(float speed) {
     worldSpeed = speed;
     settings.timeStep = speed / 60.0f;

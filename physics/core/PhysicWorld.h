@@ -7,8 +7,7 @@
 #include <box2d/box2d.h>
 
 #include "physics/core/PhysicEventDelegate.h"
-
-class GameContext;
+#include "shell/GameContext.h"
 
 // One observer of one body.
 struct PhysicObserver {
@@ -61,9 +60,11 @@ public:
     float GetWorldSpeed() const { return worldSpeed; }
     // One tick of this world in frames, for timers that follow it: the context's frame
     // factor (GameContext::FrameFactorOf) x the world speed.
-    float GetWorldTick(const GameContext* context) const;
+    float GetWorldTick(const GameContext* context) const { return GameContext::FrameFactorOf(context) * worldSpeed; }
     // The same for a body that may have no world (speed 1 then).
-    static float WorldTickOf(const PhysicWorld* world, const GameContext* context);
+    static float WorldTickOf(const PhysicWorld* world, const GameContext* context) {
+        return world ? world->GetWorldTick(context) : GameContext::FrameFactorOf(context);
+    }
     const Settings& GetSettings() const { return settings; }
     float GetFrameTimeStep() const;  // the time step the next Step takes, in seconds
 

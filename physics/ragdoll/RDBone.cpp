@@ -106,10 +106,6 @@ void RDBone::MakeRoomForCrowd(int fighters) {
 
 RDBone::~RDBone() { DestroyAll(); }
 
-float RDBone::Tick() const { return PhysicWorld::WorldTickOf(world, GAME_CONTEXT); }
-
-float RDBone::WorldSpeed() const { return world ? world->GetWorldSpeed() : 1.0f; }
-
 bool RDBone::CreateRagdollBone(PhysicWorld* w, b2Vec2 hipPosition, float s, int g) {
     return CreateRagdollBone(w, hipPosition, s, g, RDBoneDef());
 }
@@ -400,8 +396,6 @@ void RDBone::SetEnable(bool enable) {
     if (!enable) DisableAllAction();
     for (size_t i = bodies.size(); i-- > 0;) B2Compat::SetEnabled(bodies[i], enable);
 }
-
-bool RDBone::IsEnable() const { return B2Compat::IsEnabled(head); }
 
 // ---------------- Stats ----------------
 

@@ -4,7 +4,9 @@
 
 #include <box2d/box2d.h>
 
+#include "physics/core/B2Compat.h"
 #include "physics/core/PhysicEventDelegate.h"
+#include "physics/core/PhysicWorld.h"
 #include "physics/core/RayCastLimitCallback.h"
 #include "physics/core/StructContactData.h"
 #include "physics/core/StructUserData.h"
@@ -13,8 +15,6 @@
 #include "physics/ragdoll/RDBoneDelegate.h"
 #include "physics/ragdoll/RDSoftBody.h"
 #include "physics/ragdoll/RDTypes.h"
-
-class PhysicWorld;
 
 // The physical body of one stick fighter: fifteen Box2D bodies (eleven circles, two hand
 // boxes that hold items, two shoes), nine spring links, a neck joint, wrist and ankle
@@ -484,3 +484,10 @@ inline b2Vec2 RDBone::GetBodyPartPosition(BodyTypeEnum type) const {
 }
 
 inline b2Vec2 RDBone::GetPosition() const { return hip ? hip->GetPosition() : b2Vec2(0, 0); }
+
+// The small questions every tick asks, inline.
+inline bool RDBone::IsEnable() const { return B2Compat::IsEnabled(head); }
+
+inline float RDBone::Tick() const { return PhysicWorld::WorldTickOf(world, GAME_CONTEXT); }
+
+inline float RDBone::WorldSpeed() const { return world ? world->GetWorldSpeed() : 1.0f; }
