@@ -36,6 +36,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -62,6 +63,7 @@
 #include "shell/GameCamera.h"
 #include "shell/GameContext.h"
 #include "shell/GameGraphic.h"
+#include "shell/GameImageManager.h"
 #include "tests/support/FightStage.h"
 #include "tests/support/WorldSteps.h"
 
@@ -98,6 +100,12 @@ long HeapCount() { return AllocationCount() + std::max(0L, MallocCount()); }
 // counted (to show that the bots really fight), so that only the fight is measured.
 struct Battle {
     Battle(int count, platform::Backend backend, int width, int height) : stage(backend, width, height) {
+        // Without the pictures nothing is drawn: a fight measured so would say nothing.
+        if (stage.started && stage.context->imageManager->FailedLoadCount() > 0) {
+            std::fprintf(stderr, "bench_battle: %d pictures of GameData did not load\n",
+                         stage.context->imageManager->FailedLoadCount());
+            stage.started = false;
+        }
         if (!stage.started) return;
         stage.sound->keepNames = false;
         stage.screen.keep = false;
