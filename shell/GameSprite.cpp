@@ -139,13 +139,6 @@ void GameSprite::ClearImages() {
     frameIndex = 0;
 }
 
-GameImage* GameSprite::CurrentImage() const {
-    if (frames.empty()) return nullptr;
-    const int n = static_cast<int>(frames.size());
-    const int i = frameIndex >= 0 && frameIndex < n ? frameIndex : 0;
-    return frames[static_cast<std::size_t>(i)];
-}
-
 void GameSprite::SetScale(float s) { SetScale(s, s); }
 
 void GameSprite::SetScale(float sx, float sy) {
@@ -173,16 +166,6 @@ void GameSprite::Update(int frame) {
     frameIndex = ((frame % frameCount) + frameCount) % frameCount;
 }
 
-void GameSprite::NextFrame() {
-    if (frameCount == 1 || frameDelay == 0 || frameCount <= 0) return;
-    frameTimer += 1;
-    if (frameTimer >= frameDelay) {
-        frameTimer = 0;
-        frameIndex += 1;
-        if (frameIndex >= frameCount) frameIndex = 0;
-    }
-}
-
 void GameSprite::UseTileMode(float tw, float th) {
     tileWidth = tw;
     tileHeight = th;
@@ -192,23 +175,18 @@ void GameSprite::UseTileMode(float tw, float th) {
 
 void GameSprite::UseTileMode() { UseTileMode(baseWidth, baseHeight); }
 
-void GameSprite::Draw(GameGraphic* graphic) {
-    GameImage* image = CurrentImage();
-    if (!graphic || !image) return;
-    if (tileMode) {
-        const b2Vec2 at(position.x - anchor.x * width, position.y - anchor.y * height);
-        graphic->Draw(image, at, angle, width, height, tileWidth, tileHeight, depth, flip);
-        return;
-    }
-    graphic->Draw(image, position, width, height, angle, anchor, depth, flip);
-    NextFrame();
+void GameSprite::DrawTiles(GameGraphic* graphic, GameImage* image) {
+    const b2Vec2 at(position.x - anchor.x * width, position.y - anchor.y * height);
+    graphic->Draw(image, at, angle, width, height, tileWidth, tileHeight, depth, flip);
 }
 
-void GameSprite::DrawTurned(GameGraphic* graphic, b2Vec2 direction) {
-    GameImage* image = CurrentImage();
-    if (!graphic || !image || tileMode) return;
-    graphic->DrawTurned(image, position, width, height, direction, anchor, depth, flip);
-    NextFrame();
+void GameSprite::StepFrames() {
+    frameTimer += 1;
+    if (frameTimer >= frameDelay) {
+        frameTimer = 0;
+        frameIndex += 1;
+        if (frameIndex >= frameCount) frameIndex = 0;
+    }
 }
 
 void GameSprite::DrawPolygon(GameGraphic* graphic, const std::vector<b2Vec2>& points) {

@@ -4,6 +4,7 @@
 #include <box2d/b2_math.h>
 
 #include "shell/GameColor.h"
+#include "shell/GameGraphic.h"
 #include "shell/PolygonDrawing.h"
 
 class GameGraphic;
@@ -90,6 +91,39 @@ private:
     // Deletes the frames the sprite owns, each once, except keep.
     void DeleteOwnedFrames(const GameImage* keep);
     void DrawPiece(GameGraphic* graphic, const b2Vec2* points, int count);
+    void DrawTiles(GameGraphic* graphic, GameImage* image);
+    void StepFrames();  // NextFrame of an animated sprite
 
     std::vector<b2Vec2> scratch_;  // reused by the sector drawing
 };
+
+// Drawn many times a frame (every part of every fighter): inline down to the quad.
+inline GameImage* GameSprite::CurrentImage() const {
+    if (frames.empty()) return nullptr;
+    const int n = static_cast<int>(frames.size());
+    const int i = frameIndex >= 0 && frameIndex < n ? frameIndex : 0;
+    return frames[static_cast<std::size_t>(i)];
+}
+
+inline void GameSprite::NextFrame() {
+    if (frameCount == 1 || frameDelay == 0 || frameCount <= 0) return;
+    StepFrames();
+}
+
+inline void GameSprite::Draw(GameGraphic* graphic) {
+    GameImage* image = CurrentImage();
+    if (!graphic || !image) return;
+    if (tileMode) {
+        DrawTiles(graphic, image);
+        return;
+    }
+    graphic->Draw(image, position, width, height, angle, anchor, depth, flip);
+    NextFrame();
+}
+
+inline void GameSprite::DrawTurned(GameGraphic* graphic, b2Vec2 direction) {
+    GameImage* image = CurrentImage();
+    if (!graphic || !image || tileMode) return;
+    graphic->DrawTurned(image, position, width, height, direction, anchor, depth, flip);
+    NextFrame();
+}
