@@ -38,19 +38,22 @@ struct ActionItemDef {
     // A tween that steps by plain ticks: it neither slows with the world nor stops at
     // speed 0 (menus, panels and timers of the screen rather than of the fight).
     static ActionItemDef PlainTween(ActionEaseEnum ease, float from, float to, float ticks) {
-        ActionItemDef def;
-        def.type = ease;
+        ActionItemDef def = PlainTicks(ease, ticks);
         def.from = from;
         def.to = to;
-        def.duration = ticks;
-        def.worldSpeed = false;
         return def;
     }
     static ActionItemDef PlainTween(ActionEaseEnum ease, b2Vec2 from, b2Vec2 to, float ticks) {
-        ActionItemDef def;
-        def.type = ease;
+        ActionItemDef def = PlainTicks(ease, ticks);
         def.vecFrom = from;
         def.vecTo = to;
+        return def;
+    }
+
+private:
+    static ActionItemDef PlainTicks(ActionEaseEnum ease, float ticks) {
+        ActionItemDef def;
+        def.type = ease;
         def.duration = ticks;
         def.worldSpeed = false;
         return def;
