@@ -155,11 +155,6 @@ void GameSprite::BackToOriSize() {
     height = baseHeight;
 }
 
-void GameSprite::Update(b2Vec2 p, float a) {
-    position = p;
-    angle = a;
-}
-
 void GameSprite::Update(int frame) {
     if (frameCount <= 0) return;
     if (frame == -1) frame = frameIndex + 1;

@@ -42,7 +42,10 @@ public:
     b2Vec2 GetScale() const;
     void BackToOriSize();
 
-    void Update(b2Vec2 position, float angle);
+    void Update(b2Vec2 p, float a) {
+        position = p;
+        angle = a;
+    }
     // Frame index = frame modulo the frame count (negative indices wrap too); -1 is the
     // next frame.
     void Update(int frame);

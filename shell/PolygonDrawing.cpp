@@ -6,7 +6,9 @@
 #include "platform/Renderer.h"
 #include "shell/GameCamera.h"
 #include "shell/GameGlobals.h"
+#include "shell/GameGraphic.h"
 #include "shell/GameImage.h"
+#include "shell/GameSprite.h"
 
 namespace {
 
@@ -35,12 +37,40 @@ void PolygonDrawing::ApplyEffect(platform::ShaderProgram* program) {
     currentProgram = program ? program : defaultProgram;
 }
 
-bool PolygonDrawing::IsDrawable(b2Vec2 pos, b2Vec2 anchor, float width, float height) const {
-    if (!camera) return false;
+__attribute__((always_inline)) inline PolygonDrawing::View PolygonDrawing::ViewOf(const GameCamera& cam) {
+    View v;
+    v.position = cam.position;
+    v.halfWidth = cam.viewWorldWidth * 0.5f;
+    v.halfHeight = cam.viewWorldHeight * 0.5f;
+    v.scale = cam.scale;
+    v.offset = cam.offset;
+    return v;
+}
+
+__attribute__((always_inline)) inline bool PolygonDrawing::Drawable(const View& v, b2Vec2 pos, b2Vec2 anchor,
+                                                                   float width, float height) {
     const float h = 1.4f * std::max(std::fabs(width) * 0.5f, std::fabs(height) * 0.5f);
     const b2Vec2 c(pos.x - anchor.x * width, pos.y - anchor.y * height);
-    return std::fabs(c.x - camera->position.x) < h + camera->viewWorldWidth * 0.5f &&
-           std::fabs(c.y - camera->position.y) < h + camera->viewWorldHeight * 0.5f;
+    return std::fabs(c.x - v.position.x) < h + v.halfWidth && std::fabs(c.y - v.position.y) < h + v.halfHeight;
+}
+
+bool PolygonDrawing::IsDrawable(b2Vec2 pos, b2Vec2 anchor, float width, float height) const {
+    return camera && Drawable(ViewOf(*camera), pos, anchor, width, height);
+}
+
+__attribute__((always_inline)) inline void PolygonDrawing::TurnOf(float angle, float& c, float& s) {
+    if (angle == 0) {
+        c = 1;
+        s = 0;
+        return;
+    }
+    // The last turn is kept: the parts of a head (and many a sprite's frames) share one angle.
+    if (angle != lastAngle_) {
+        platform::NodeTransform::Turn(-(ANGLE_RATIO * angle), lastCos_, lastSin_);
+        lastAngle_ = angle;
+    }
+    c = lastCos_;
+    s = lastSin_;
 }
 
 // The next three are the path of every quad, inlined into each drawing call.
@@ -72,17 +102,17 @@ __attribute__((always_inline)) inline platform::DrawCommand& PolygonDrawing::Que
     return queued ? *queued : scratch_;
 }
 
-__attribute__((always_inline)) inline void PolygonDrawing::Place(platform::DrawCommand& queued, GameImage* image,
-                                                                 b2Vec2 pos, float width, float height, b2Vec2 anchor,
-                                                                 float c, float s) {
-    const b2Vec2 p = camera->scale * pos - camera->offset;
+__attribute__((always_inline)) inline void PolygonDrawing::Place(const View& view, platform::DrawCommand& queued,
+                                                                 GameImage* image, b2Vec2 pos, float width,
+                                                                 float height, b2Vec2 anchor, float c, float s) {
+    const b2Vec2 p = view.scale * pos - view.offset;
     platform::NodeTransform node;
     node.contentWidth = static_cast<float>(image->pixelWidth);
     node.contentHeight = static_cast<float>(image->pixelHeight);
     node.anchorX = anchor.x;
     node.anchorY = anchor.y;
-    node.scaleX = camera->scale * width / node.contentWidth;
-    node.scaleY = camera->scale * height / node.contentHeight;
+    node.scaleX = view.scale * width / node.contentWidth;
+    node.scaleY = view.scale * height / node.contentHeight;
     node.x = p.x;
     node.y = p.y;
     if (!queued.quad) platform::NodeTransform::WriteFlat(queued.transform);
@@ -94,7 +124,7 @@ __attribute__((always_inline)) inline void PolygonDrawing::Visit(platform::DrawC
                                                                  b2Vec2 anchor) {
     float c, s;
     platform::NodeTransform::Turn(-(ANGLE_RATIO * angle), c, s);
-    Place(queued, image, pos, width, height, anchor, c, s);
+    Place(ViewOf(*camera), queued, image, pos, width, height, anchor, c, s);
 }
 
 namespace {
@@ -111,9 +141,9 @@ void SetQuad(platform::DrawCommand& c, const GameImage* image, float depth, cons
 
 }  // namespace
 
-__attribute__((always_inline)) inline void PolygonDrawing::DrawQuad(GameImage* image, b2Vec2 pos, float width,
-                                                                    float height, float c, float s, b2Vec2 anchor,
-                                                                    float depth, FlipEnum flip) {
+__attribute__((always_inline)) inline void PolygonDrawing::DrawQuad(const View& view, GameImage* image, b2Vec2 pos,
+                                                                    float width, float height, float c, float s,
+                                                                    b2Vec2 anchor, float depth, FlipEnum flip) {
     platform::DrawCommand& q = QueueQuad(image);
     SetQuad(q, image, depth, drawColor);
     if (image->IsCustomImage()) {
@@ -128,31 +158,60 @@ __attribute__((always_inline)) inline void PolygonDrawing::DrawQuad(GameImage* i
     std::copy(kWhole[flip], kWhole[flip] + 8, q.texCoords);
     if (flip & FLIP_X) anchor.x = -anchor.x;
     if (flip & FLIP_Y) anchor.y = -anchor.y;
-    Place(q, image, pos, width, height, anchor, c, s);
+    Place(view, q, image, pos, width, height, anchor, c, s);
 }
 
 void PolygonDrawing::Draw(GameImage* image, const b2Vec2& pos, float width, float height, float angle,
                           const b2Vec2& anchor, float depth, FlipEnum flip) {
     if (!image || !image->texture || !camera) return;
-    if (!IsDrawable(pos, anchor, width, height)) return;
-    if (angle == 0) {
-        DrawQuad(image, pos, width, height, 1, 0, anchor, depth, flip);
-        return;
-    }
-    // The last turn is kept: the parts of a head (and many a sprite's frames) share one angle.
-    if (angle != lastAngle_) {
-        platform::NodeTransform::Turn(-(ANGLE_RATIO * angle), lastCos_, lastSin_);
-        lastAngle_ = angle;
-    }
-    DrawQuad(image, pos, width, height, lastCos_, lastSin_, anchor, depth, flip);
+    const View view = ViewOf(*camera);
+    if (!Drawable(view, pos, anchor, width, height)) return;
+    float c, s;
+    TurnOf(angle, c, s);
+    DrawQuad(view, image, pos, width, height, c, s, anchor, depth, flip);
 }
 
 void PolygonDrawing::DrawTurned(GameImage* image, const b2Vec2& pos, float width, float height,
                                 const b2Vec2& direction, const b2Vec2& anchor, float depth, FlipEnum flip) {
     if (!image || !image->texture || !camera) return;
-    if (!IsDrawable(pos, anchor, width, height)) return;
+    const View view = ViewOf(*camera);
+    if (!Drawable(view, pos, anchor, width, height)) return;
     // The node turns clockwise for positive degrees: its sine is the direction's negated.
-    DrawQuad(image, pos, width, height, direction.x, -direction.y, anchor, depth, flip);
+    DrawQuad(view, image, pos, width, height, direction.x, -direction.y, anchor, depth, flip);
+}
+
+PolygonDrawing::SpriteRun::SpriteRun(GameGraphic* graphic) : graphic_(graphic) {
+    if (graphic && graphic->polygonDrawing.camera) {
+        drawing_ = &graphic->polygonDrawing;
+        view_ = ViewOf(*drawing_->camera);
+    }
+}
+
+void PolygonDrawing::SpriteRun::Draw(GameSprite* sprite) {
+    GameImage* image = sprite->CurrentImage();
+    if (!graphic_ || !image) return;
+    if (sprite->tileMode) {
+        sprite->Draw(graphic_);
+        return;
+    }
+    if (drawing_ && image->texture &&
+        Drawable(view_, sprite->position, sprite->anchor, sprite->width, sprite->height)) {
+        float c, s;
+        drawing_->TurnOf(sprite->angle, c, s);
+        drawing_->DrawQuad(view_, image, sprite->position, sprite->width, sprite->height, c, s, sprite->anchor,
+                           sprite->depth, sprite->flip);
+    }
+    sprite->NextFrame();
+}
+
+void PolygonDrawing::SpriteRun::DrawTurned(GameSprite* sprite, const b2Vec2& direction) {
+    GameImage* image = sprite->CurrentImage();
+    if (!graphic_ || !image || sprite->tileMode) return;
+    if (drawing_ && image->texture &&
+        Drawable(view_, sprite->position, sprite->anchor, sprite->width, sprite->height))
+        drawing_->DrawQuad(view_, image, sprite->position, sprite->width, sprite->height, direction.x, -direction.y,
+                           sprite->anchor, sprite->depth, sprite->flip);
+    sprite->NextFrame();
 }
 
 void PolygonDrawing::DrawTile(GameImage* image, b2Vec2 pos, float angle, float width, float height, float tileWidth,

@@ -8,7 +8,9 @@
 #include "platform/NodeTransform.h"
 
 class GameCamera;
+class GameGraphic;
 class GameImage;
+class GameSprite;
 
 namespace platform {
 class ShaderProgram;
@@ -74,6 +76,33 @@ public:
     // The commands used this frame: indices 0 .. commandIndex.
     int UsedCommands() const { return commandIndex + 1; }
 
+    // What a quad takes of the camera: its centre, half its view, its scale and offset.
+    struct View {
+        b2Vec2 position;
+        float halfWidth = 0;
+        float halfHeight = 0;
+        float scale = 1;
+        b2Vec2 offset;
+    };
+
+    // Sprites drawn in a row, as a fighter's parts are: the camera is read once for the
+    // run instead of once a quad, and each call queues exactly what the sprite's own Draw
+    // or DrawTurned would on the run's graphic (culled, in the current colour and effect,
+    // its frame stepped after). Lives on the stack of one drawing call; the camera must
+    // not change while it lives. A null graphic draws nothing.
+    class SpriteRun {
+    public:
+        explicit SpriteRun(GameGraphic* graphic);
+        GameGraphic* Graphic() const { return graphic_; }
+        void Draw(GameSprite* sprite);
+        void DrawTurned(GameSprite* sprite, const b2Vec2& direction);
+
+    private:
+        GameGraphic* graphic_;
+        PolygonDrawing* drawing_ = nullptr;  // null without a camera
+        View view_;
+    };
+
     GameCamera* camera = nullptr;
     std::vector<DrawingCommand> commands;
     platform::ShaderProgram* defaultProgram = nullptr;  // null: the renderer's own default
@@ -88,15 +117,19 @@ private:
     platform::DrawCommand& Queue(GameImage* image, int vertexCount);
     // Queue for a short quad of the image.
     platform::DrawCommand& QueueQuad(GameImage* image);
+    static View ViewOf(const GameCamera& camera);
+    static bool Drawable(const View& view, b2Vec2 pos, b2Vec2 anchor, float width, float height);
+    // The cosine and sine of Draw's turn by angle (radians), the last one kept.
+    void TurnOf(float angle, float& c, float& s);
     // Places the quad as a node and writes its transform into the queued command.
     void Visit(platform::DrawCommand& queued, GameImage* image, b2Vec2 pos, float width, float height, float angle,
                b2Vec2 anchor);
     // Visit with the node's turn given as its cosine and sine (NodeTransform::Turn).
-    void Place(platform::DrawCommand& queued, GameImage* image, b2Vec2 pos, float width, float height, b2Vec2 anchor,
-               float c, float s);
+    static void Place(const View& view, platform::DrawCommand& queued, GameImage* image, b2Vec2 pos, float width,
+                      float height, b2Vec2 anchor, float c, float s);
     // Draw and DrawTurned: a quad of the whole image, the node turned by (c, s).
-    void DrawQuad(GameImage* image, b2Vec2 pos, float width, float height, float c, float s, b2Vec2 anchor, float depth,
-                  FlipEnum flip);
+    void DrawQuad(const View& view, GameImage* image, b2Vec2 pos, float width, float height, float c, float s,
+                  b2Vec2 anchor, float depth, FlipEnum flip);
 
     platform::DrawCommand scratch_;
     // Draw's last angle and the cosine and sine of its turn (NodeTransform::Turn).

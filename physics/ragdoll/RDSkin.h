@@ -3,6 +3,7 @@
 
 #include "physics/ragdoll/RDTypes.h"
 #include "shell/GameColor.h"
+#include "shell/PolygonDrawing.h"
 
 class AttackEffect;
 class GameGraphic;
@@ -93,12 +94,13 @@ public:
     b2Vec2 shiverOffset{0, 0};
 
 private:
-    void DrawInnerSegment(GameGraphic* g, const b2Vec2& outer, const b2Vec2& inner, bool capOuter,
+    void DrawLine(PolygonDrawing::SpriteRun& run, const b2Vec2& a, const b2Vec2& b);
+    void DrawInnerSegment(PolygonDrawing::SpriteRun& run, const b2Vec2& outer, const b2Vec2& inner, bool capOuter,
                           void (RDClothes::*part)(GameGraphic*));
-    void DrawOuterSegment(GameGraphic* g, const b2Vec2& outer, const b2Vec2& inner, bool innerPointFirst,
-                          void (RDClothes::*part)(GameGraphic*), bool (RDClothes::*end)(GameGraphic*, GameSprite*),
-                          GameSprite* sprite);
-    void DrawPoint(GameGraphic* g, const b2Vec2& p);
+    void DrawOuterSegment(PolygonDrawing::SpriteRun& run, const b2Vec2& outer, const b2Vec2& inner,
+                          bool innerPointFirst, void (RDClothes::*part)(GameGraphic*),
+                          bool (RDClothes::*end)(GameGraphic*, GameSprite*), GameSprite* sprite);
+    void DrawPoint(PolygonDrawing::SpriteRun& run, const b2Vec2& p);
     void ForgetForeignSnapshots();
     GameSprite* SpriteOfAttack(AttackTypeEnum type) const;
 };

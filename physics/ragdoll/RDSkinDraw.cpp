@@ -109,80 +109,89 @@ void RDSkin::DrawSkin(GameGraphic* g) {
     if (clothes) clothes->Update(bone, o, k);
     shiverOffset.SetZero();
 
+    // The parts go through one run: the camera is read once for the whole fighter.
+    PolygonDrawing::SpriteRun run(g);
     const bool brokenLeftHand = Broken(bone, BODY_LEFT_HAND), brokenRightHand = Broken(bone, BODY_RIGHT_HAND);
     const bool brokenLeftFoot = Broken(bone, BODY_LEFT_FOOT), brokenRightFoot = Broken(bone, BODY_RIGHT_FOOT);
     // Legs behind the torso, upper arms behind the head, forearms and hands in front.
     if (!Broken(bone, BODY_RIGHT_KNEE))
-        DrawInnerSegment(g, rightKnee, hip, brokenRightFoot, &RDClothes::DrawRightUpLeg);
-    if (!Broken(bone, BODY_LEFT_KNEE)) DrawInnerSegment(g, leftKnee, hip, brokenLeftFoot, &RDClothes::DrawLeftUpLeg);
-    DrawLine(g, chest, hip);
-    DrawPoint(g, chest);
-    DrawPoint(g, hip);
+        DrawInnerSegment(run, rightKnee, hip, brokenRightFoot, &RDClothes::DrawRightUpLeg);
+    if (!Broken(bone, BODY_LEFT_KNEE))
+        DrawInnerSegment(run, leftKnee, hip, brokenLeftFoot, &RDClothes::DrawLeftUpLeg);
+    DrawLine(run, chest, hip);
+    DrawPoint(run, chest);
+    DrawPoint(run, hip);
     if (clothes) clothes->DrawBody(g);
     if (!brokenRightFoot)
-        DrawOuterSegment(g, rightFoot, rightKnee, false, &RDClothes::DrawRightLowLeg, &RDClothes::DrawRightFeet,
+        DrawOuterSegment(run, rightFoot, rightKnee, false, &RDClothes::DrawRightLowLeg, &RDClothes::DrawRightFeet,
                          rightFootSprite);
     if (!brokenLeftFoot)
-        DrawOuterSegment(g, leftFoot, leftKnee, false, &RDClothes::DrawLeftLowLeg, &RDClothes::DrawLeftFeet,
+        DrawOuterSegment(run, leftFoot, leftKnee, false, &RDClothes::DrawLeftLowLeg, &RDClothes::DrawLeftFeet,
                          leftFootSprite);
     if (!Broken(bone, BODY_RIGHT_ELBOW))
-        DrawInnerSegment(g, rightElbow, chest, brokenRightHand, &RDClothes::DrawRightUpArm);
+        DrawInnerSegment(run, rightElbow, chest, brokenRightHand, &RDClothes::DrawRightUpArm);
     if (!Broken(bone, BODY_LEFT_ELBOW))
-        DrawInnerSegment(g, leftElbow, chest, brokenLeftHand, &RDClothes::DrawLeftUpArm);
+        DrawInnerSegment(run, leftElbow, chest, brokenLeftHand, &RDClothes::DrawLeftUpArm);
     if (onlyFace) {
         g->SetColor(1, 1, 1, faceColor.a);
-        faceSprite->Draw(g);
+        run.Draw(faceSprite);
     } else {
-        headSprite->Draw(g);
+        run.Draw(headSprite);
         SetColor(g, faceColor);
-        faceSprite->Draw(g);
+        run.Draw(faceSprite);
         SetColor(g, eyeColor);
-        eyeSprite->Draw(g);
+        run.Draw(eyeSprite);
     }
     SetColor(g, bodyColor);
     if (!brokenRightHand)
-        DrawOuterSegment(g, rightHand, rightElbow, true, &RDClothes::DrawRightLowArm, &RDClothes::DrawRightHand,
+        DrawOuterSegment(run, rightHand, rightElbow, true, &RDClothes::DrawRightLowArm, &RDClothes::DrawRightHand,
                          rightHandSprite);
     if (!brokenLeftHand)
-        DrawOuterSegment(g, leftHand, leftElbow, true, &RDClothes::DrawLeftLowArm, &RDClothes::DrawLeftHand,
+        DrawOuterSegment(run, leftHand, leftElbow, true, &RDClothes::DrawLeftLowArm, &RDClothes::DrawLeftHand,
                          leftHandSprite);
 }
 
 // A thigh or an upper arm: its stick, a point capping its outer end when the segment
 // beyond is broken off, the costume's part.
-void RDSkin::DrawInnerSegment(GameGraphic* g, const b2Vec2& outer, const b2Vec2& inner, bool capOuter,
-                              void (RDClothes::*part)(GameGraphic*)) {
-    DrawLine(g, outer, inner);
-    if (capOuter) DrawPoint(g, outer);
-    if (clothes) (clothes->*part)(g);
+void RDSkin::DrawInnerSegment(PolygonDrawing::SpriteRun& run, const b2Vec2& outer, const b2Vec2& inner,
+                              bool capOuter, void (RDClothes::*part)(GameGraphic*)) {
+    DrawLine(run, outer, inner);
+    if (capOuter) DrawPoint(run, outer);
+    if (clothes) (clothes->*part)(run.Graphic());
 }
 
 // A shin or a forearm: its stick, both joints (a shin's foot before its knee, a forearm's
 // elbow before its hand), the costume's part, then the costume's foot or hand, or the
 // skin's own sprite when the costume draws none.
-void RDSkin::DrawOuterSegment(GameGraphic* g, const b2Vec2& outer, const b2Vec2& inner, bool innerPointFirst,
-                              void (RDClothes::*part)(GameGraphic*), bool (RDClothes::*end)(GameGraphic*, GameSprite*),
-                              GameSprite* sprite) {
-    DrawLine(g, outer, inner);
-    DrawPoint(g, innerPointFirst ? inner : outer);
-    DrawPoint(g, innerPointFirst ? outer : inner);
+void RDSkin::DrawOuterSegment(PolygonDrawing::SpriteRun& run, const b2Vec2& outer, const b2Vec2& inner,
+                              bool innerPointFirst, void (RDClothes::*part)(GameGraphic*),
+                              bool (RDClothes::*end)(GameGraphic*, GameSprite*), GameSprite* sprite) {
+    DrawLine(run, outer, inner);
+    DrawPoint(run, innerPointFirst ? inner : outer);
+    DrawPoint(run, innerPointFirst ? outer : inner);
+    GameGraphic* g = run.Graphic();
     if (clothes) (clothes->*part)(g);
-    if (!clothes || !(clothes->*end)(g, sprite)) sprite->Draw(g);
+    if (!clothes || !(clothes->*end)(g, sprite)) run.Draw(sprite);
 }
 
-void RDSkin::DrawPoint(GameGraphic* g, const b2Vec2& p) {
+void RDSkin::DrawPoint(PolygonDrawing::SpriteRun& run, const b2Vec2& p) {
     pointSprite->Update(p, 0);
-    pointSprite->Draw(g);
+    run.Draw(pointSprite);
 }
 
 // The bar turned along b - a, straight from the direction (a zero-length bar lies along
 // +x, as atan2(0, 0) would turn it); its angle field is not kept.
 void RDSkin::DrawLine(GameGraphic* g, const b2Vec2& a, const b2Vec2& b) {
+    PolygonDrawing::SpriteRun run(g);
+    DrawLine(run, a, b);
+}
+
+void RDSkin::DrawLine(PolygonDrawing::SpriteRun& run, const b2Vec2& a, const b2Vec2& b) {
     const b2Vec2 d = b - a;
     const float length = d.Length();
     barSprite->width = length;
     barSprite->position = 0.5f * (a + b);
-    barSprite->DrawTurned(g, length > 0 ? b2Vec2(d.x / length, d.y / length) : b2Vec2(1, 0));
+    run.DrawTurned(barSprite, length > 0 ? b2Vec2(d.x / length, d.y / length) : b2Vec2(1, 0));
 }
 
 GameSprite* RDSkin::SpriteOfAttack(AttackTypeEnum type) const {

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -6,6 +9,7 @@
 
 #include "platform/RecordingBackend.h"
 #include "platform/Texture.h"
+#include "shell/GameCamera.h"
 #include "shell/GameCustomImage.h"
 #include "shell/GameGraphic.h"
 #include "shell/GameImage.h"
@@ -129,6 +133,90 @@ TEST_F(Sprite, TileModeRepeatsTheTextureAndCoversTheCamera) {
     GameSprite plain(Img());
     plain.DrawCoverCamera(&g, true, true);  // not in tile mode: nothing
     EXPECT_EQ(g.polygonDrawing.UsedCommands(), 1);
+}
+
+// A run of sprites queues exactly what each sprite's own Draw or DrawTurned queues, in
+// order, and steps the same frames; without a camera it draws nothing but still steps.
+TEST_F(Sprite, ARunQueuesWhatEachSpriteQueuesAlone) {
+    const std::vector<GameImage*> frames = {Img(), Img(8, 8), Img(4, 12)};
+    GameImage* tile = Img(16, 16);
+    auto make = [&] {
+        std::vector<std::unique_ptr<GameSprite>> v;
+        auto add = [&v](GameSprite* s, b2Vec2 p, float angle) {
+            s->Update(p, angle);
+            v.emplace_back(s);
+            return s;
+        };
+        add(new GameSprite(frames[0]), b2Vec2(1, 2), 0);
+        add(new GameSprite(frames[1]), b2Vec2(-3, 1), 0.7f)->flip = FLIP_X;
+        add(new GameSprite(frames[1]), b2Vec2(-3, 1), 0.7f)->anchor.Set(0.5f, -0.25f);  // same turn again
+        add(new GameSprite(new GameCustomImage(6, 6)), b2Vec2(2, -1), -2.1f)->flip = FLIP_Y;  // owned
+        add(new GameSprite(frames), b2Vec2(0, 0), 1.0f)->frameDelay = 2;  // animated
+        add(new GameSprite(frames[2]), b2Vec2(500, 0), 0);                 // out of view
+        add(new GameSprite(static_cast<GameImage*>(nullptr)), b2Vec2(0, 0), 0);
+        GameSprite* tiled = add(new GameSprite(tile), b2Vec2(0, 0), 0.3f);
+        tiled->UseTileMode();
+        tiled->width = 5;
+        return v;
+    };
+    const b2Vec2 dir(0.6f, -0.8f);
+    auto record = [&](bool inRun, std::vector<int>& shown) {
+        std::vector<std::unique_ptr<GameSprite>> v = make();
+        PolygonDrawing::SpriteRun run(&g);
+        for (int pass = 0; pass < 3; ++pass)
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                GameSprite* s = v[i].get();
+                g.SetColor(0.2f * static_cast<float>(i % 5), 0.5f, 1, 0.5f + 0.1f * static_cast<float>(pass));
+                const bool turned = i == 2 && pass == 1;
+                if (inRun)
+                    turned ? run.DrawTurned(s, dir) : run.Draw(s);
+                else
+                    turned ? s->DrawTurned(&g, dir) : s->Draw(&g);
+                shown.push_back(s->frameIndex);
+            }
+        stage.Render();
+        std::vector<RecordedCommand> out;
+        for (const RecordedCommand* c : stage.Log()->Draws()) out.push_back(*c);
+        return out;
+    };
+    std::vector<int> alone, inRun;
+    const std::vector<RecordedCommand> want = record(false, alone);
+    const std::vector<RecordedCommand> got = record(true, inRun);
+    EXPECT_EQ(inRun, alone);
+    ASSERT_EQ(got.size(), want.size());
+    ASSERT_GT(want.size(), 12u);
+    std::map<unsigned, unsigned> names;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        platform::DrawCommand a = want[i].draw, b = got[i].draw;
+        a.Expand();
+        b.Expand();
+        // the same picture in the same place (pictures a sprite makes for itself get new names)
+        const auto [it, added] = names.emplace(want[i].texture, got[i].texture);
+        EXPECT_EQ(got[i].texture, it->second) << i;
+        EXPECT_EQ(b.vertexCount, a.vertexCount) << i;
+        const auto same = [](const float* x, const float* y, int n) { return std::equal(x, x + n, y); };
+        EXPECT_TRUE(same(b.transform.m, a.transform.m, 16)) << "transform of draw " << i;
+        EXPECT_TRUE(same(b.texCoords, a.texCoords, 16)) << "texture coordinates of draw " << i;
+        EXPECT_TRUE(same(b.vertices, a.vertices, 24)) << "vertices of draw " << i;
+        EXPECT_TRUE(same(b.colors, a.colors, 32)) << "colours of draw " << i;
+    }
+
+    GameCamera* camera = g.polygonDrawing.camera;
+    g.polygonDrawing.camera = nullptr;
+    GameSprite animated(frames);
+    animated.frameDelay = 1;
+    {
+        PolygonDrawing::SpriteRun run(&g);
+        run.Draw(&animated);
+        run.Draw(&animated);
+    }
+    g.polygonDrawing.camera = camera;
+    EXPECT_EQ(animated.frameIndex, 2);
+    stage.Render();
+    EXPECT_TRUE(stage.Log()->Draws().empty());
+    PolygonDrawing::SpriteRun none(nullptr);
+    none.Draw(&animated);
+    EXPECT_EQ(animated.frameIndex, 2);
 }
 
 TEST_F(Sprite, BoxHitTestFollowsTheRotation) {
