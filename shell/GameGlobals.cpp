@@ -14,7 +14,9 @@
 std::vector<GameActionManager*> ACTION_MANAGER_LIST;
 int ACTION_TAG_COUNTER = 0;
 
-SafeDelete* SAFE_DELETE = new SafeDelete();
+// Kept even where nothing reads it (a link-time optimised program would drop the pointer
+// and leave the deleter, which lives to the end, looking leaked).
+__attribute__((used)) SafeDelete* SAFE_DELETE = new SafeDelete();
 
 float INVERT_ANGLE_RATIO = 1.0f / ANGLE_RATIO;
 float INVERT_WORLD_RATIO = 1.0f / WORLD_RATIO;
