@@ -331,14 +331,15 @@ void RDControlAI::DrawAimingLine(GameGraphic* graphic, float frameFactor) {
     if (count <= 3) count = 4;
     if (count > 7) count = 7;
     const int light = static_cast<int>(aimLightIndex);
+    PolygonDrawing::SpriteRun run(graphic);
     for (int i = 0; i < count; ++i) {
         GameSprite* sprite = i == light ? aimLightSprite : aimSprite;
         sprite->Update(from + (0.5f + static_cast<float>(i)) * step * direction, angle);
         // Turned straight to the direction, as the skin's sticks are.
         if (unit)
-            sprite->DrawTurned(graphic, direction);
+            run.DrawTurned(sprite, direction);
         else
-            sprite->Draw(graphic);
+            run.Draw(sprite);
     }
     aimLightIndex += 0.25f * frameFactor;
     if (aimLightIndex > static_cast<float>(count)) aimLightIndex = 0;

@@ -25,6 +25,7 @@ void AttackEffect::Draw(GameGraphic* graphic) {
         if (!pending.empty()) trail.push_back(pending.front());
         pending.clear();
     }
+    PolygonDrawing::SpriteRun run(graphic);
     for (const AttackEffectPart& part : trail) {
         const float alpha = part.color.a;
         const float s = 1.2f - 0.5f * alpha;
@@ -34,7 +35,7 @@ void AttackEffect::Draw(GameGraphic* graphic) {
         sprite->angle = part.angle;
         sprite->width = part.width * s;
         sprite->height = part.height * s;
-        sprite->Draw(graphic);
+        run.Draw(sprite);
     }
     for (size_t i = trail.size(); i-- > 0;) {
         trail[i].color.a -= 0.05f * ff;
