@@ -48,7 +48,7 @@ __attribute__((always_inline)) inline PolygonDrawing::View PolygonDrawing::ViewO
 }
 
 __attribute__((always_inline)) inline bool PolygonDrawing::Drawable(const View& v, b2Vec2 pos, b2Vec2 anchor,
-                                                                   float width, float height) {
+                                                                    float width, float height) {
     const float h = 1.4f * std::max(std::fabs(width) * 0.5f, std::fabs(height) * 0.5f);
     const b2Vec2 c(pos.x - anchor.x * width, pos.y - anchor.y * height);
     return std::fabs(c.x - v.position.x) < h + v.halfWidth && std::fabs(c.y - v.position.y) < h + v.halfHeight;
@@ -171,8 +171,8 @@ void PolygonDrawing::Draw(GameImage* image, const b2Vec2& pos, float width, floa
     DrawQuad(view, image, pos, width, height, c, s, anchor, depth, flip);
 }
 
-void PolygonDrawing::DrawTurned(GameImage* image, const b2Vec2& pos, float width, float height,
-                                const b2Vec2& direction, const b2Vec2& anchor, float depth, FlipEnum flip) {
+void PolygonDrawing::DrawTurned(GameImage* image, const b2Vec2& pos, float width, float height, const b2Vec2& direction,
+                                const b2Vec2& anchor, float depth, FlipEnum flip) {
     if (!image || !image->texture || !camera) return;
     const View view = ViewOf(*camera);
     if (!Drawable(view, pos, anchor, width, height)) return;
@@ -187,6 +187,19 @@ PolygonDrawing::SpriteRun::SpriteRun(GameGraphic* graphic) : graphic_(graphic) {
     }
 }
 
+void PolygonDrawing::SpriteRun::Within(const b2Vec2* points, int count) {
+    // Drawable's own test with no size: |centre - view| < half view on each axis.
+    inView_ = drawing_ != nullptr;
+    for (int i = 0; i < count && inView_; ++i)
+        inView_ = std::fabs(points[i].x - view_.position.x) < view_.halfWidth &&
+                  std::fabs(points[i].y - view_.position.y) < view_.halfHeight;
+}
+
+__attribute__((always_inline)) inline bool PolygonDrawing::SpriteRun::Culled(const GameSprite* sprite) const {
+    if (inView_ && sprite->anchor.x == 0 && sprite->anchor.y == 0) return false;
+    return !Drawable(view_, sprite->position, sprite->anchor, sprite->width, sprite->height);
+}
+
 void PolygonDrawing::SpriteRun::Draw(GameSprite* sprite) {
     GameImage* image = sprite->CurrentImage();
     if (!graphic_ || !image) return;
@@ -194,8 +207,7 @@ void PolygonDrawing::SpriteRun::Draw(GameSprite* sprite) {
         sprite->Draw(graphic_);
         return;
     }
-    if (drawing_ && image->texture &&
-        Drawable(view_, sprite->position, sprite->anchor, sprite->width, sprite->height)) {
+    if (drawing_ && image->texture && !Culled(sprite)) {
         float c, s;
         drawing_->TurnOf(sprite->angle, c, s);
         drawing_->DrawQuad(view_, image, sprite->position, sprite->width, sprite->height, c, s, sprite->anchor,
@@ -207,8 +219,7 @@ void PolygonDrawing::SpriteRun::Draw(GameSprite* sprite) {
 void PolygonDrawing::SpriteRun::DrawTurned(GameSprite* sprite, const b2Vec2& direction) {
     GameImage* image = sprite->CurrentImage();
     if (!graphic_ || !image || sprite->tileMode) return;
-    if (drawing_ && image->texture &&
-        Drawable(view_, sprite->position, sprite->anchor, sprite->width, sprite->height))
+    if (drawing_ && image->texture && !Culled(sprite))
         drawing_->DrawQuad(view_, image, sprite->position, sprite->width, sprite->height, direction.x, -direction.y,
                            sprite->anchor, sprite->depth, sprite->flip);
     sprite->NextFrame();

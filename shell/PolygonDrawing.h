@@ -96,11 +96,20 @@ public:
         GameGraphic* Graphic() const { return graphic_; }
         void Draw(GameSprite* sprite);
         void DrawTurned(GameSprite* sprite, const b2Vec2& direction);
+        // The caller's word that each sprite the run draws from here on has its position
+        // within the box around these points (a bar between two of them, say). When all of
+        // them lie in the camera's view, sprites anchored at their centre skip their cull,
+        // which could only pass: a centre in view is drawn whatever the size. A point out
+        // of view (or not a number) withdraws the trust.
+        void Within(const b2Vec2* points, int count);
 
     private:
+        bool Culled(const GameSprite* sprite) const;
+
         GameGraphic* graphic_;
         PolygonDrawing* drawing_ = nullptr;  // null without a camera
         View view_;
+        bool inView_ = false;  // Within's points all in view
     };
 
     GameCamera* camera = nullptr;

@@ -1,5 +1,6 @@
 // The fighter's drawing order, its trail and its head alone.
 #include <cmath>
+#include <iterator>
 
 #include "physics/core/PhysicConstants.h"
 #include "physics/ragdoll/AttackEffect.h"
@@ -111,13 +112,29 @@ void RDSkin::DrawSkin(GameGraphic* g) {
 
     // The parts go through one run: the camera is read once for the whole fighter.
     PolygonDrawing::SpriteRun run(g);
+    // Every part sits on one of these or, a stick, midway between two.
+    const b2Vec2 places[] = {chest,
+                             hip,
+                             leftElbow,
+                             rightElbow,
+                             leftHand,
+                             rightHand,
+                             leftKnee,
+                             rightKnee,
+                             leftFoot,
+                             rightFoot,
+                             headSprite->position,
+                             leftHandSprite->position,
+                             rightHandSprite->position,
+                             leftFootSprite->position,
+                             rightFootSprite->position};
+    run.Within(places, static_cast<int>(std::size(places)));
     const bool brokenLeftHand = Broken(bone, BODY_LEFT_HAND), brokenRightHand = Broken(bone, BODY_RIGHT_HAND);
     const bool brokenLeftFoot = Broken(bone, BODY_LEFT_FOOT), brokenRightFoot = Broken(bone, BODY_RIGHT_FOOT);
     // Legs behind the torso, upper arms behind the head, forearms and hands in front.
     if (!Broken(bone, BODY_RIGHT_KNEE))
         DrawInnerSegment(run, rightKnee, hip, brokenRightFoot, &RDClothes::DrawRightUpLeg);
-    if (!Broken(bone, BODY_LEFT_KNEE))
-        DrawInnerSegment(run, leftKnee, hip, brokenLeftFoot, &RDClothes::DrawLeftUpLeg);
+    if (!Broken(bone, BODY_LEFT_KNEE)) DrawInnerSegment(run, leftKnee, hip, brokenLeftFoot, &RDClothes::DrawLeftUpLeg);
     DrawLine(run, chest, hip);
     DrawPoint(run, chest);
     DrawPoint(run, hip);
@@ -153,8 +170,8 @@ void RDSkin::DrawSkin(GameGraphic* g) {
 
 // A thigh or an upper arm: its stick, a point capping its outer end when the segment
 // beyond is broken off, the costume's part.
-void RDSkin::DrawInnerSegment(PolygonDrawing::SpriteRun& run, const b2Vec2& outer, const b2Vec2& inner,
-                              bool capOuter, void (RDClothes::*part)(GameGraphic*)) {
+void RDSkin::DrawInnerSegment(PolygonDrawing::SpriteRun& run, const b2Vec2& outer, const b2Vec2& inner, bool capOuter,
+                              void (RDClothes::*part)(GameGraphic*)) {
     DrawLine(run, outer, inner);
     if (capOuter) DrawPoint(run, outer);
     if (clothes) (clothes->*part)(run.Graphic());

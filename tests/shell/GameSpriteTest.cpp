@@ -149,10 +149,10 @@ TEST_F(Sprite, ARunQueuesWhatEachSpriteQueuesAlone) {
         };
         add(new GameSprite(frames[0]), b2Vec2(1, 2), 0);
         add(new GameSprite(frames[1]), b2Vec2(-3, 1), 0.7f)->flip = FLIP_X;
-        add(new GameSprite(frames[1]), b2Vec2(-3, 1), 0.7f)->anchor.Set(0.5f, -0.25f);  // same turn again
+        add(new GameSprite(frames[1]), b2Vec2(-3, 1), 0.7f)->anchor.Set(0.5f, -0.25f);        // same turn again
         add(new GameSprite(new GameCustomImage(6, 6)), b2Vec2(2, -1), -2.1f)->flip = FLIP_Y;  // owned
-        add(new GameSprite(frames), b2Vec2(0, 0), 1.0f)->frameDelay = 2;  // animated
-        add(new GameSprite(frames[2]), b2Vec2(500, 0), 0);                 // out of view
+        add(new GameSprite(frames), b2Vec2(0, 0), 1.0f)->frameDelay = 2;                      // animated
+        add(new GameSprite(frames[2]), b2Vec2(500, 0), 0);                                    // out of view
         add(new GameSprite(static_cast<GameImage*>(nullptr)), b2Vec2(0, 0), 0);
         GameSprite* tiled = add(new GameSprite(tile), b2Vec2(0, 0), 0.3f);
         tiled->UseTileMode();
@@ -217,6 +217,52 @@ TEST_F(Sprite, ARunQueuesWhatEachSpriteQueuesAlone) {
     PolygonDrawing::SpriteRun none(nullptr);
     none.Draw(&animated);
     EXPECT_EQ(animated.frameIndex, 2);
+}
+
+// A run given points in view takes its sprites' places on trust: centred sprites drawn
+// among those points come out as their own culls would have them, while an anchored one is
+// still culled; a point out of view, on its edge or not a number withdraws the trust (a
+// sprite outside the points is then culled again, where on trust it would be queued).
+TEST_F(Sprite, ARunWithinPointsInViewQueuesWhatTheCullsWould) {
+    const GameCamera& cam = *g.polygonDrawing.camera;
+    const float hw = cam.viewWorldWidth * 0.5f, hh = cam.viewWorldHeight * 0.5f;
+    const b2Vec2 c = cam.position;
+    const b2Vec2 lo(c.x - 0.99f * hw, c.y - 0.99f * hh), hi(c.x + 0.99f * hw, c.y + 0.99f * hh);
+    const b2Vec2 away(c.x + 3 * hw, c.y);
+    GameSprite big(Img(400, 400)), small(Img(2, 2)), anchored(Img(20, 10));
+    anchored.anchor.Set(-80, 0);  // its quad lies far to the right of its place
+    auto draws = [&](const std::vector<b2Vec2>* points, const std::vector<b2Vec2>& places) {
+        PolygonDrawing::SpriteRun run(&g);
+        if (points) run.Within(points->data(), static_cast<int>(points->size()));
+        for (const b2Vec2& at : places)
+            for (GameSprite* s : {&big, &small, &anchored}) {
+                s->Update(at, 0.3f);
+                run.Draw(s);
+                run.DrawTurned(s, b2Vec2(0.6f, 0.8f));
+            }
+        stage.Render();
+        std::vector<platform::DrawCommand> out;
+        for (const RecordedCommand* r : stage.Log()->Draws()) {
+            out.push_back(r->draw);
+            out.back().Expand();
+        }
+        return out;
+    };
+    const std::vector<b2Vec2> inView = {lo, hi, c};
+    const std::vector<b2Vec2> places = {lo, hi, 0.5f * (lo + hi), b2Vec2(lo.x, hi.y)};
+    const std::vector<platform::DrawCommand> want = draws(nullptr, places), got = draws(&inView, places);
+    ASSERT_EQ(want.size(), 16u);  // big and small at each place, both ways; anchored culled
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_TRUE(std::equal(want[i].transform.m, want[i].transform.m + 16, got[i].transform.m)) << i;
+        EXPECT_TRUE(std::equal(want[i].vertices, want[i].vertices + 12, got[i].vertices)) << i;
+    }
+    EXPECT_EQ(draws(&inView, {away}).size(), 4u);  // the word is taken as given
+    const float nan = std::nanf("");
+    for (const b2Vec2& off : {away, b2Vec2(c.x + hw, c.y), b2Vec2(c.x, c.y - hh), b2Vec2(nan, c.y)}) {
+        const std::vector<b2Vec2> points = {lo, off, hi};
+        EXPECT_TRUE(draws(&points, {away}).empty()) << off.x << ", " << off.y;
+    }
 }
 
 TEST_F(Sprite, BoxHitTestFollowsTheRotation) {
