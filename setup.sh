@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Tamvik set-up for a Debian 12 machine.
 #   ./setup.sh play [game options]   install what is missing, build, start the game
+#   ./setup.sh build                 install what is missing, make the optimised build
 #   ./setup.sh test                  install what is missing, build twice (optimised and
 #                                    sanitized, warnings as errors) and run every test in both
 #                                    builds, then run each fuzz target for TAMVIK_FUZZ_SECONDS
@@ -66,17 +67,36 @@ configure_and_build() {   # dir, extra cmake args... [--target T]
   cmake --build "$dir" -j "$jobs" "${target[@]}"
 }
 
+# The optimised build (build/release), with profile feedback (GCC): a first build records
+# how the code runs while it plays the training fights (the battle benchmark with 4 and 16
+# bots, and 8 bots under lightning strikes), then the release build is optimised with that
+# record. Extra arguments go to the release build's cmake.
+release_build() {
+  local profile="$here/build/pgo/profile"
+  echo "== training build (profile feedback)"
+  rm -rf "$profile"
+  configure_and_build "$here/build/pgo" -DCMAKE_BUILD_TYPE=Release -DTAMVIK_PGO=generate \
+    -DTAMVIK_PGO_DIR="$profile" --target bench_battle
+  (cd "$here/build/pgo" && SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" \
+    bench/bench_battle --benchmark_filter='BM_Battle/bots:(4|16)/|BM_BattleStrikes/bots:8/' >/dev/null)
+  echo "== optimised build"
+  configure_and_build "$here/build/release" -DCMAKE_BUILD_TYPE=Release -DTAMVIK_PGO=use \
+    -DTAMVIK_PGO_DIR="$profile" "$@"
+}
+
 case "$mode" in
   play)
-    configure_and_build "$here/build/release" -DCMAKE_BUILD_TYPE=Release
+    release_build
     exec "$here/build/release/app/tamvik" "$@"
+    ;;
+  build)
+    release_build
     ;;
   test)
     export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
     export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
     export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
-    echo "== optimised build"
-    configure_and_build "$here/build/release" -DCMAKE_BUILD_TYPE=Release -DTAMVIK_WERROR=ON
+    release_build -DTAMVIK_WERROR=ON
     (cd "$here/build/release" && ctest --output-on-failure -j "$jobs")
     echo "== sanitized build (AddressSanitizer + UndefinedBehaviorSanitizer)"
     configure_and_build "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTAMVIK_SANITIZE=ON -DTAMVIK_WERROR=ON
@@ -113,7 +133,7 @@ case "$mode" in
     echo "== all tests passed in both builds, fuzzing found nothing"
     ;;
   *)
-    echo "usage: $0 play [game options] | test" >&2
+    echo "usage: $0 play [game options] | build | test" >&2
     exit 2
     ;;
 esac
